@@ -1,0 +1,77 @@
+#pragma once
+
+// The lh5 match finder: a trie of the last 8192 strings of the sliding
+// window. For every position it finds the longest earlier string that
+// matches (3 to 256 bytes) and adds the position as a leaf.
+//
+// Node numbers share one 16-bit space:
+//   0                none (and the sentinel of FindChild)
+//   1 .. 8191        internal nodes, from a free list
+//   8192 + c         as a parent: the root of the strings that begin with byte c
+//   8192 .. 16383    as a child: the leaf of the string starting at that window
+//                    index (a ring: an index at or above `cur` stands for the
+//                    index 8192 lower, one window move ago)
+// The children of parent q whose edge starts with byte c form a list whose
+// head is the cell 16384 + q + 16 c of `next`. Cells of different parents can
+// coincide, so a search checks the parent of every element it meets.
+//
+// The tables are plain pointers into zero-filled memory blocks so that the
+// job holding the tree stays a zero-filled block itself; AllocMatchTables
+// and FreeMatchTables own them.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace qx::compress {
+
+inline constexpr std::uint32_t kHistoryBytes = 8192;      // the dictionary
+inline constexpr std::uint32_t kMinMatchLength = 3;
+inline constexpr std::uint32_t kMaxMatchLength = 256;
+inline constexpr std::uint32_t kFirstReadBytes = kHistoryBytes + kMaxMatchLength; // 8448
+inline constexpr std::uint32_t kRefillBytes = kHistoryBytes;
+// History before the current position plus the look-ahead.
+inline constexpr std::uint32_t kWindowBytes = 2 * kHistoryBytes + kMaxMatchLength; // 16640
+// The string compare reads 8 bytes at a time; the last word may reach past
+// the window by up to 7 bytes, which are never taken into account.
+inline constexpr std::uint32_t kWindowSlack = 8;
+
+inline constexpr std::uint32_t kFirstRoot = kHistoryBytes;                  // 8192
+inline constexpr std::uint32_t kNodeCount = kHistoryBytes + 256;            // depth, fanout, lastSeen
+inline constexpr std::uint32_t kLeafLimit = 2 * kHistoryBytes;              // parent, prev
+inline constexpr std::uint32_t kListHeads = 2 * kHistoryBytes;              // first cell of `next`
+inline constexpr std::uint32_t kNextCount = kListHeads + (kNodeCount - 1) + 16 * 255 + 1; // 28912
+inline constexpr std::uint16_t kCarryMark = 0x8000; // lastSeen still to be carried up
+
+struct MatchTree {
+    std::uint8_t* window;    // kWindowBytes (+ slack)
+    std::uint8_t* depth;     // kNodeCount
+    std::uint8_t* fanout;    // kNodeCount
+    std::uint16_t* lastSeen; // kNodeCount
+    std::uint16_t* parent;   // kLeafLimit
+    std::uint16_t* prev;     // kLeafLimit
+    std::uint16_t* next;     // kNextCount
+
+    std::uint16_t cur;      // current window index, 8192 to 16383
+    std::uint16_t bestPos;  // window index of the longest match found
+    std::uint16_t freeNode; // head of the free list of internal nodes
+    std::uint32_t lookahead;
+    std::uint32_t bestLen;
+};
+
+// Allocates the seven tables; false (none kept) when one is missing.
+bool AllocMatchTables(MatchTree& tree);
+// Frees the tables; safe on a tree whose allocation failed, and twice.
+void FreeMatchTables(MatchTree& tree);
+
+// Empties the trie: 256 roots of depth 1, no leaf, every internal node free.
+void ResetTree(MatchTree& tree);
+
+// Finds the longest match for the string at `cur` (bestLen, bestPos) and adds
+// leaf `cur`. A bestLen of 4 or more left by the previous call lets the search
+// start from that match's node instead of the root.
+void AddPosition(MatchTree& tree);
+
+// Removes leaf `cur`: the string that has just left the history.
+void RemovePosition(MatchTree& tree);
+
+} // namespace qx::compress
