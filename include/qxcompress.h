@@ -33,35 +33,48 @@
 extern "C" {
 #endif
 
+/* The longest path nfCompacte stores and nfDecompacte writes to, in bytes. */
+#define QXCOMPRESS_MAX_PATH_LENGTH 268
+
 /*
  * nfCompacte: packs the file `sourcePath` into the archive `archivePath`.
  *
  *   reserved     ignored; pass 0. Every call takes its own reference on the
  *                library's file table, so any value works as 0 does.
  *   sourcePath   the file to pack; it must exist. Stored unchanged in the
- *                archive as the member's name, so at most 268 bytes.
+ *                archive as the member's name, so at most
+ *                QXCOMPRESS_MAX_PATH_LENGTH (268) bytes.
  *   archivePath  the archive to write; an existing file is replaced.
  *
- * Returns (only the low 16 bits are meaningful):
- *   0  the archive was written: packed, or a plain copy of the source when
- *      packing does not pay (always for a source of 283 bytes or less; an
- *      empty source gives an empty archive). The archive's last-write time
- *      is the source's, to the even second below.
- *   1  the source cannot be opened, or its path is longer than 268 bytes;
- *      no archive is created.
- *   2  the archive cannot be created, or it names the source file itself
- *      (the same file through any name); nothing is created or emptied.
- *   4  writing the archive failed while its volume still had 5 bytes or
- *      more free.
- *   5  working memory cannot be allocated (an empty archive may stay).
- *   7  writing the archive failed and its volume has fewer than 5 bytes
- *      free, or its free space cannot be determined.
+ * Returns one of the codes below (only the low 16 bits are meaningful).
  *
  * Never deletes the archive it created, whatever the failure: a caller that
  * gets a non-zero code removes it. Never modifies the source. A read error in
  * the middle of the source ends the data there: the archive holds the bytes
  * read before it and the result is 0.
  */
+enum qxcompress_compact_code {
+    /* 0: the archive was written: packed, or a plain copy of the source when
+     * packing does not pay (always for a source of 283 bytes or less; an
+     * empty source gives an empty archive). The archive's last-write time is
+     * the source's, to the even second below. */
+    QXCOMPRESS_COMPACT_WRITTEN = 0,
+    /* 1: the source cannot be opened, or its path is longer than
+     * QXCOMPRESS_MAX_PATH_LENGTH bytes; no archive is created. */
+    QXCOMPRESS_COMPACT_SOURCE_CANNOT_OPEN = 1,
+    /* 2: the archive cannot be created, or it names the source file itself
+     * (the same file through any name); nothing is created or emptied. */
+    QXCOMPRESS_COMPACT_ARCHIVE_CANNOT_CREATE = 2,
+    /* 4: writing the archive failed while its volume still had 5 bytes or
+     * more free. */
+    QXCOMPRESS_COMPACT_WRITE_FAILED = 4,
+    /* 5: working memory cannot be allocated (an empty archive may stay). */
+    QXCOMPRESS_COMPACT_NO_MEMORY = 5,
+    /* 7: writing the archive failed and its volume has fewer than 5 bytes
+     * free, or its free space cannot be determined. */
+    QXCOMPRESS_COMPACT_VOLUME_FULL = 7
+};
+
 QXCOMPRESS_API int16_t QXCOMPRESS_CALL nfCompacte(int32_t reserved, const char* sourcePath, const char* archivePath);
 
 /*
@@ -85,22 +98,30 @@ QXCOMPRESS_API int16_t QXCOMPRESS_CALL nfCompacte(int32_t reserved, const char* 
  *     to their length. A destination equal to the archive path (letter case
  *     ignored) needs no copy.
  *
- * Returns (only the low 16 bits are meaningful):
- *   0  extracted, or the plain-copy archive was copied or needed no copy.
- *   1  the archive cannot be opened.
- *   2  extraction failed: the output cannot be created or written, working
- *      memory is missing, the packed data is damaged or shorter than its
- *      header says, the output path is longer than 268 bytes or its last
- *      component is empty, "." or "..", the output would be the archive
- *      itself; or a plain-copy archive cannot be copied.
- *   4  the first byte of the archive cannot be read (a directory, say).
- *   7  the output volume is full.
+ * Returns one of the codes below (only the low 16 bits are meaningful).
  *
  * On any non-zero code for a packed archive, a partly written output is
  * deleted; an output that cannot be made safely (bad name, the archive
  * itself, too long) is never created. Nothing verifies decoded data beyond
  * the structure of the lh5 stream: the format has no checksum.
  */
+enum qxcompress_extract_code {
+    /* 0: extracted, or the plain-copy archive was copied or needed no copy. */
+    QXCOMPRESS_EXTRACT_DONE = 0,
+    /* 1: the archive cannot be opened. */
+    QXCOMPRESS_EXTRACT_ARCHIVE_CANNOT_OPEN = 1,
+    /* 2: extraction failed: the output cannot be created or written, working
+     * memory is missing, the packed data is damaged or shorter than its
+     * header says, the output path is longer than QXCOMPRESS_MAX_PATH_LENGTH
+     * bytes or its last component is empty, "." or "..", the output would be
+     * the archive itself; or a plain-copy archive cannot be copied. */
+    QXCOMPRESS_EXTRACT_FAILED = 2,
+    /* 4: the first byte of the archive cannot be read (a directory, say). */
+    QXCOMPRESS_EXTRACT_FIRST_BYTE_UNREADABLE = 4,
+    /* 7: the output volume is full. */
+    QXCOMPRESS_EXTRACT_VOLUME_FULL = 7
+};
+
 QXCOMPRESS_API int16_t QXCOMPRESS_CALL nfDecompacte(int32_t reserved1, int32_t reserved2, const char* archivePath,
                                                     const char* destination);
 
@@ -114,12 +135,33 @@ QXCOMPRESS_API int16_t QXCOMPRESS_CALL nfDecompacte(int32_t reserved1, int32_t r
  *   N + 286   for a packed archive or stored member with packed size N: the
  *             archive's full length as its header gives it.
  *   size      for a tagged file: its big-endian size field (non-zero).
- *   -1        the file cannot be opened.
- *   -2        its first byte cannot be read, or it is neither a packed
- *             archive nor a tagged file (a plain copy included), or a tagged
- *             file's size is 0.
+ *   or one of the negative codes below.
  */
+enum qxcompress_size_code {
+    /* -1: the file cannot be opened. */
+    QXCOMPRESS_SIZE_CANNOT_OPEN = -1,
+    /* -2: its first byte cannot be read, or it is neither a packed archive
+     * nor a tagged file (a plain copy included), or a tagged file's size is 0. */
+    QXCOMPRESS_SIZE_NOT_AN_ARCHIVE = -2
+};
+
 QXCOMPRESS_API int32_t QXCOMPRESS_CALL lfTailleCompacte(int32_t reserved, const char* path);
+
+/*
+ * llTailleSource: the size of the file a packed archive holds, as its header
+ * gives it; what a caller needs to know before extracting (whether the
+ * archive holds a member at all, and the room its output takes).
+ *
+ *   path  the archive to examine; it is only read.
+ *
+ * Returns:
+ *   size  for a packed archive or stored member: its source size (0 or more).
+ *   QXCOMPRESS_SIZE_CANNOT_OPEN     the file cannot be opened.
+ *   QXCOMPRESS_SIZE_NOT_AN_ARCHIVE  its first byte cannot be read, or its
+ *         header names no method: a plain copy, whose own length is the
+ *         source's, or a tagged file.
+ */
+QXCOMPRESS_API int64_t QXCOMPRESS_CALL llTailleSource(const char* path);
 
 #ifdef __cplusplus
 }
