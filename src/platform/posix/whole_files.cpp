@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +34,60 @@ std::optional<fs::path> ResolveTarget(const fs::path& file)
     fs::path target = fs::canonical(file, error);
     if (error) return std::nullopt;
     return target;
+}
+
+// True when `target` is missing (its status then all zero) or a writable
+// regular file, whose status `existing` then holds.
+bool MayWrite(const fs::path& target, struct stat& existing)
+{
+    existing = {};
+    if (::stat(target.c_str(), &existing) != 0) {
+        existing = {};
+        return errno == ENOENT;
+    }
+    return S_ISREG(existing.st_mode) && IsWritable(target, existing);
+}
+
+std::string SiblingPrefix(const fs::path& target)
+{
+    return "." + target.filename().string() + ".";
+}
+
+// The lock every writer of `target` takes: ".<name>.lock" beside it, never
+// through a symbolic link. Released when the descriptor closes.
+UniqueFd LockSibling(const fs::path& target)
+{
+    const fs::path lockFile = target.parent_path() / (SiblingPrefix(target) + "lock");
+    UniqueFd fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!fd.Valid()) return fd;
+    while (::flock(fd.Get(), LOCK_EX) != 0) {
+        if (errno != EINTR) return UniqueFd();
+    }
+    return fd;
+}
+
+// The ".<name>.*.tmp" files of writers that were killed before their rename:
+// under the lock no other writer has one.
+void RemoveStaleTemporaries(const fs::path& target)
+{
+    const std::string prefix = SiblingPrefix(target);
+    std::error_code error;
+    for (fs::directory_iterator it(target.parent_path(), error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > prefix.size() + 4 && name.starts_with(prefix) && name.ends_with(".tmp") &&
+            it->is_regular_file(error) && !it->is_symlink(error))
+            ::unlink(it->path().c_str());
+    }
+}
+
+// The new contents over the old ones in the same file, then cut to their size.
+bool WriteInPlace(const fs::path& target, std::string_view bytes)
+{
+    UniqueFd fd(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.Valid() || ::lseek(fd.Get(), 0, SEEK_SET) != 0) return false;
+    if (WriteAll(fd.Get(), bytes) != bytes.size()) return false;
+    if (::ftruncate(fd.Get(), static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd.Get()) != 0) return false;
+    return fd.Close();
 }
 
 } // namespace
@@ -65,7 +120,7 @@ FileContents ReadFileContents(const fs::path& file, std::size_t maxSize)
     return contents;
 }
 
-bool ReplaceFile(const fs::path& file, std::string_view bytes)
+bool UpdateFile(const fs::path& file, std::size_t maxSize, const FileChange& change)
 {
     const std::optional<fs::path> target = ResolveTarget(file);
     if (!target) return false;
@@ -77,13 +132,27 @@ bool ReplaceFile(const fs::path& file, std::string_view bytes)
     struct stat directoryStatus {};
     if (::stat(directory.c_str(), &directoryStatus) != 0 || !IsWritable(directory, directoryStatus)) return false;
 
+    // Checked before the lock, so that a read-only file gets no lock file
+    // beside it, and again under it.
     struct stat existing {};
-    const bool exists = ::stat(target->c_str(), &existing) == 0;
-    if (!exists && errno != ENOENT) return false;
-    if (exists && (!S_ISREG(existing.st_mode) || !IsWritable(*target, existing))) return false;
+    if (!MayWrite(*target, existing)) return false;
+    const UniqueFd lock = LockSibling(*target);
+    if (!lock.Valid()) return false;
+    RemoveStaleTemporaries(*target);
+    if (!MayWrite(*target, existing)) return false;
+    const bool exists = existing.st_nlink > 0;
 
-    const std::optional<mode_t> mode = exists ? std::optional<mode_t>(existing.st_mode & 07777) : std::nullopt;
-    return ReplaceAtomically(*target, bytes, mode);
+    const FileContents contents = ReadFileContents(*target, maxSize);
+    if (contents.outcome != ReadOutcome::Complete && contents.outcome != ReadOutcome::Missing) return false;
+    const std::optional<std::string> updated = change(contents);
+    if (!updated) return true;
+    if (!exists) return ReplaceAtomically(*target, *updated, std::nullopt);
+
+    // Another name of the file must see the change, and a file of another
+    // user stays that user's: both are written where they are.
+    const bool ownOwner = existing.st_uid == ::geteuid() || ::geteuid() == 0;
+    if (existing.st_nlink > 1 || !ownOwner) return WriteInPlace(*target, *updated);
+    return ReplaceAtomically(*target, *updated, existing.st_mode & 07777, FileOwner{existing.st_uid, existing.st_gid});
 }
 
 } // namespace qx::platform
