@@ -1,8 +1,9 @@
 #pragma once
 
 // Row-by-row printing of the report's pages: every text starts on a row of
-// the current page, rows are one line height apart, and a page that is full
-// after a text gets the next page with its header.
+// the current page, rows are one line height apart, and a text whose rows do
+// not fit under what the page holds starts the next page with its header.
+// No row is drawn below the last one that fits.
 
 #include "platform/printer.h"
 #include "report/report_record.h"
@@ -36,21 +37,26 @@ public:
     // page, so a page too small for it still ends.
     void PrintPageHeader();
 
-    // Draws `text` word-wrapped from the current row down, advances the row
-    // counter by the rows it took (at least one) and, when the page is now
-    // full, goes on to the next page. Rows that fall below the printable area
-    // are lost.
+    // Draws `text` word-wrapped from the current row down, one row a line,
+    // and advances the row counter by the rows it took (at least one). A text
+    // that does not fit on the rows left starts on the next page; one taller
+    // than a whole page goes on over the pages it needs.
     void PrintTextLine(std::string_view text);
 
     // Closes the page, opens the next one and prints its header.
     void NextPage();
 
 private:
+    // Where the current row's text goes, clipped to the printable width.
+    platform::Rect TextBox() const;
+    bool MayBreak() const;
+
     platform::Printer& m_printer;
     const HeaderSource& m_header;
     int m_lineHeight;
     int m_rowLimit;
     int m_row = kFirstRow;
+    int m_bodyTop = kFirstRow; // the row under this page's header
     bool m_printingHeader = false;
 };
 
