@@ -345,15 +345,6 @@ QX_HOT_INLINE std::uint32_t Unlink(const Tables& t, std::uint32_t cur, std::uint
     return RemoveNode(t, r, cur, freeNode);
 }
 
-// The same, out of the way of the run loop, where it is rare.
-#if defined(__GNUC__)
-__attribute__((noinline))
-#endif
-std::uint32_t UnlinkInRun(const Tables& t, std::uint32_t cur, std::uint32_t freeNode)
-{
-    return Unlink(t, cur, freeNode);
-}
-
 // A run of 256-byte matches at a short distance d (a flat area of 24-bit
 // pixels has d = 3): position x replaces leaf x - d, and the d leaves being
 // replaced in turn keep their places in their sibling lists. Each of them is
@@ -583,7 +574,7 @@ QX_HOT_INLINE std::uint32_t RunOfLongestMatches(const Tables& t, std::uint32_t c
             next += held;
             if (next > last) break;
         }
-        if (t.parent(next) != 0) s.freeNode = UnlinkInRun(t, next, s.freeNode);
+        if (t.parent(next) != 0) s.freeNode = Unlink(t, next, s.freeNode);
         std::uint32_t leaf = (pos + 1) | kFirstRoot;
         const std::uint32_t q = t.parent(leaf);
         if (q == 0) break;
