@@ -49,17 +49,14 @@ inline void CopyApart(std::uint8_t* out, const std::uint8_t* in, std::uint32_t l
 
 // A copy whose source lies 2 to 15 bytes behind repeats those bytes.
 // Reading back what the copy has just written would wait on the stores, so
-// the repeat is made once in a pattern of 16 bytes plus a period, and stored
-// from there: pieces of 16 bytes, each a whole number of periods after the
-// one before, the last one ending where the copy ends (never past it: the
-// ring still needs the bytes there).
+// the copy is stored from a pattern of the repeat, 16 bytes plus a period
+// long: pieces of 16 bytes, each a whole number of periods after the one
+// before, the last one ending where the copy ends (never past it: the ring
+// still needs the bytes there).
 constexpr std::uint32_t kPatternBytes = 16;
 
-inline void CopyPeriodic(std::uint8_t* out, const std::uint8_t* in, std::uint32_t period, std::uint32_t length)
+inline void CopyPeriodic(std::uint8_t* out, const std::uint8_t* pattern, std::uint32_t period, std::uint32_t length)
 {
-    std::uint8_t pattern[2 * kPatternBytes];
-    for (std::uint32_t i = 0; i < period; ++i) pattern[i] = in[i];
-    for (std::uint32_t i = period; i < sizeof pattern; ++i) pattern[i] = pattern[i - period];
     const std::uint32_t step = kPatternBytes / period * period;
     for (std::uint32_t i = 0; i + kPatternBytes <= length; i += step) std::memcpy(out + i, pattern, kPatternBytes);
     const std::uint32_t tail = length - kPatternBytes; // length is at least 16
@@ -173,6 +170,20 @@ inline int Lh5Decoder::DecodePosition()
     return static_cast<int>((1u << (k - 1)) + bits_.Get(k - 1));
 }
 
+const std::uint8_t* Lh5Decoder::PatternOf(const std::uint8_t* in, std::uint32_t period, std::uint32_t length)
+{
+    static_assert(sizeof pattern_ >= 2 * kPatternBytes + kPatternBytes - 1);
+    std::uint32_t start = patternNext_;
+    if (period != patternPeriod_ || std::memcmp(in, pattern_ + start, period) != 0) {
+        for (std::uint32_t i = 0; i < period; ++i) pattern_[i] = in[i];
+        for (std::uint32_t i = period; i < sizeof pattern_; ++i) pattern_[i] = pattern_[i - period];
+        patternPeriod_ = period;
+        start = 0;
+    }
+    patternNext_ = (start + length) % period;
+    return pattern_ + start;
+}
+
 // Continues the pending match copy; true when the buffer became full.
 bool Lh5Decoder::Copy(std::uint32_t& r, std::uint32_t count, std::uint8_t* buffer)
 {
@@ -195,7 +206,7 @@ bool Lh5Decoder::Copy(std::uint32_t& r, std::uint32_t count, std::uint8_t* buffe
         } else if (length < kPatternBytes) {
             for (std::uint32_t i = 0; i < length; ++i) out[i] = in[i];
         } else {
-            CopyPeriodic(out, in, behind, length);
+            CopyPeriodic(out, PatternOf(in, behind, length), behind, length);
         }
         r += length;
         copyFrom_ = static_cast<std::uint16_t>((from + length) & kRingMask);
