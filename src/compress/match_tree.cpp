@@ -82,11 +82,12 @@ private:
 };
 
 // The window index a leaf or lastSeen value `at` stands for seen from cur:
-// an index at or above cur is one from before the last window move. Done
-// without a branch, which would be a coin toss.
+// an index at or above cur is one from before the last window move. Both lie
+// in 8192 .. 16383, so the distance back from cur modulo 8192 tells it
+// without a comparison (a branch would be a coin toss).
 inline std::uint32_t Before(std::uint32_t at, std::uint32_t cur)
 {
-    return at - kHistoryBytes * static_cast<std::uint32_t>(at >= cur);
+    return ((at - cur) & (kHistoryBytes - 1)) + cur - kHistoryBytes;
 }
 
 // The search state that moves from one position to the next.
