@@ -113,8 +113,7 @@ inline std::uint32_t ListHead(std::uint32_t q, std::uint32_t c)
 inline std::uint32_t FindChild(const Tables& t, std::uint32_t q, std::uint32_t c)
 {
     std::uint32_t r = t.next(ListHead(q, c));
-    t.parent(0) = static_cast<std::uint16_t>(q); // sentinel: the list ends at 0
-    while (t.parent(r) != q) r = t.next(r);
+    while (r != 0 && t.parent(r) != q) r = t.next(r);
     return r;
 }
 
