@@ -3,7 +3,7 @@
 #include "config/ini_document.h"
 #include "config/profile_file.h"
 #include "config/profile_place.h"
-#include "platform/posix/wine_drives.h"
+#include "platform/user_places.h"
 #include "platform/whole_files.h"
 
 #include <algorithm>
@@ -39,8 +39,7 @@ Profile Profile::ForCurrentUser()
 
 std::string Profile::UnixPath(const std::string& stored) const
 {
-    if (!platform::HasDriveLetter(stored)) return stored;
-    return platform::WineDrives::OfPrefix(m_winePrefix).UnixPath(stored).value_or(stored);
+    return platform::LocalPathOf(stored, m_winePrefix).value_or(stored);
 }
 
 std::filesystem::path Profile::FilePath() const

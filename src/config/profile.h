@@ -64,7 +64,7 @@ public:
 
     // A path stored in the file as the environment writes it, as a Unix
     // path: one with a drive letter ("C:\ORVANE55") through the drives of the
-    // Wine prefix (platform/posix/wine_drives.h); any other, or one whose
+    // Wine prefix (platform/user_places.h); any other, or one whose
     // drive the prefix does not have, as it is.
     std::string UnixPath(const std::string& stored) const;
 

@@ -1,4 +1,4 @@
-#include "platform/posix/local_system_services.h"
+#include "wiring/posix/local_system_services.h"
 
 #include "platform/posix/linux_version_source.h"
 #include "platform/posix/posix_file_reader.h"
@@ -7,18 +7,18 @@
 #include "platform/posix/proc_process_source.h"
 #include "text/path_parts.h"
 
-namespace qx::platform {
+namespace qx::wiring {
 
 struct LocalSystemServices::Parts {
-    LinuxVersionSource version;
-    ProcProcessSource processes;
-    PosixFileReader files;
-    PosixFileReader moduleFiles{FinalLink::Refuse};
-    PosixFileStore store;
-    PosixProgramRunner programs;
+    platform::LinuxVersionSource version;
+    platform::ProcProcessSource processes;
+    platform::PosixFileReader files;
+    platform::PosixFileReader moduleFiles{platform::FinalLink::Refuse};
+    platform::PosixFileStore store;
+    platform::PosixProgramRunner programs;
     // /proc gives every process's modules as the NT provider sees them.
     sysinfo::SystemServices services{version, processes, sysinfo::Provider::Nt,
-                                     text::FileNamePart(OwnExecutablePath()), files, moduleFiles, store,
+                                     text::FileNamePart(platform::OwnExecutablePath()), files, moduleFiles, store,
                                      programs};
 };
 
@@ -31,4 +31,4 @@ const sysinfo::SystemServices& LocalSystemServices::Services() const
     return m_parts->services;
 }
 
-} // namespace qx::platform
+} // namespace qx::wiring
