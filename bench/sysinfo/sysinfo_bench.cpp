@@ -5,8 +5,7 @@
 // milliseconds and their ratio.
 #include "platform/posix/linux_version_source.h"
 #include "wiring/posix/local_system_services.h"
-#include "platform/posix/posix_file_reader.h"
-#include "platform/posix/posix_file_store.h"
+#include "platform/posix/posix_files.h"
 #include "platform/posix/posix_program_runner.h"
 #include "support/fake_process_source.h"
 #include "support/pe_writer.h"
@@ -123,8 +122,8 @@ void BM_GatherThisMachine(benchmark::State& state)
 void BM_GatherSynthetic500x80(benchmark::State& state)
 {
     const qx::platform::LinuxVersionSource version;
-    qx::platform::PosixFileReader files;
-    qx::platform::PosixFileStore store;
+    qx::platform::PosixFiles files;
+    qx::platform::PosixFiles store;
     qx::platform::PosixProgramRunner programs;
     const qx::sysinfo::SystemServices services{version, TheFixture().synthetic, qx::sysinfo::Provider::Nt,
                                                "qxbeta", files, files, store, programs};

@@ -1,8 +1,7 @@
 #include "wiring/posix/local_system_services.h"
 
 #include "platform/posix/linux_version_source.h"
-#include "platform/posix/posix_file_reader.h"
-#include "platform/posix/posix_file_store.h"
+#include "platform/posix/posix_files.h"
 #include "platform/posix/posix_program_runner.h"
 #include "platform/posix/proc_process_source.h"
 #include "text/path_parts.h"
@@ -12,13 +11,12 @@ namespace qx::wiring {
 struct LocalSystemServices::Parts {
     platform::LinuxVersionSource version;
     platform::ProcProcessSource processes;
-    platform::PosixFileReader files;
-    platform::PosixFileReader moduleFiles{platform::FinalLink::Refuse};
-    platform::PosixFileStore store;
+    platform::PosixFiles files;
+    platform::PosixFiles moduleFiles{platform::FinalLink::Refuse};
     platform::PosixProgramRunner programs;
     // /proc gives every process's modules as the NT provider sees them.
     sysinfo::SystemServices services{version, processes, sysinfo::Provider::Nt,
-                                     text::FileNamePart(platform::OwnExecutablePath()), files, moduleFiles, store,
+                                     text::FileNamePart(platform::OwnExecutablePath()), files, moduleFiles, files,
                                      programs};
 };
 
