@@ -14,8 +14,8 @@
 namespace qx::ui {
 
 // The check state of a check box or radio button.
-inline constexpr int BST_UNCHECKED = 0;
-inline constexpr int BST_CHECKED = 1;
+inline constexpr int kUnchecked = 0;
+inline constexpr int kChecked = 1;
 
 class Control {
 public:

@@ -77,9 +77,9 @@ void DDX_Check(CDataExchange& dx, int controlId, int& value)
     Control* box = dx.PrepareCtrl(controlId);
     if (box == nullptr) return;
     if (dx.m_bSaveAndValidate) {
-        value = box->GetCheck() == BST_CHECKED ? 1 : 0;
+        value = box->GetCheck() == kChecked ? 1 : 0;
     } else {
-        box->SetCheck(value == 1 ? BST_CHECKED : BST_UNCHECKED);
+        box->SetCheck(value == 1 ? kChecked : kUnchecked);
     }
 }
 
@@ -91,11 +91,11 @@ void DDX_Radio(CDataExchange& dx, int controlId, int& value)
     if (dx.m_bSaveAndValidate) {
         value = -1;
         for (std::size_t i = 0; i < buttons.size(); ++i) {
-            if (buttons[i]->GetCheck() == BST_CHECKED) value = static_cast<int>(i);
+            if (buttons[i]->GetCheck() == kChecked) value = static_cast<int>(i);
         }
     } else {
         for (std::size_t i = 0; i < buttons.size(); ++i) {
-            buttons[i]->SetCheck(static_cast<int>(i) == value ? BST_CHECKED : BST_UNCHECKED);
+            buttons[i]->SetCheck(static_cast<int>(i) == value ? kChecked : kUnchecked);
         }
     }
 }

@@ -18,7 +18,8 @@
 
 namespace qx::report {
 
-// Opens the program's help; false when it could not be shown.
+// Opens the program's help; false when it could not be shown. The program
+// gives the desktop's (report/dialogs/qt/help_file.h), tests their own.
 using HelpOpener = std::function<bool()>;
 
 struct ReportDialogServices {

@@ -39,14 +39,14 @@ void QtControl::SetText(std::string_view text)
 int QtControl::GetCheck() const
 {
     auto* button = qobject_cast<QAbstractButton*>(m_widget);
-    return button != nullptr && button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+    return button != nullptr && button->isChecked() ? kChecked : kUnchecked;
 }
 
 void QtControl::SetCheck(int check)
 {
     auto* button = qobject_cast<QAbstractButton*>(m_widget);
     if (button == nullptr || !button->isCheckable()) return;
-    const bool checked = check == BST_CHECKED;
+    const bool checked = check == kChecked;
     if (checked == button->isChecked()) return;
     // An exclusive group would refuse to leave all its buttons unchecked.
     QButtonGroup* group = button->group();
