@@ -1,11 +1,11 @@
 #include "app/qt/qt_app_dialogs.h"
 
-#include "platform/posix/local_system_services.h"
 #include "report/dialogs/notice_dlg.h"
 #include "report/dialogs/opening_steps.h"
 #include "report/dialogs/qt/help_file.h"
 #include "report/dialogs/report_dlg.h"
 #include "report/dialogs/small_dialogs.h"
+#include "wiring/posix/local_system_services.h"
 
 namespace qx::app {
 
@@ -29,7 +29,7 @@ void QtAppDialogs::RunCaptureNotice()
 
 void QtAppDialogs::RunReportDialog(report::ReportApplication& application)
 {
-    const platform::LocalSystemServices system;
+    const wiring::LocalSystemServices system;
     report::SysinfoOpeningSteps steps(system.Services());
     report::CReportDlg dialog(report::ReportDialogServices{m_profile, application, steps, m_commands, report::OpenHelpFile});
     dialog.DoModal();
