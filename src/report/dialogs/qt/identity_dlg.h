@@ -5,7 +5,7 @@
 // code takes at most 5 digits and the serial number at most 6 characters.
 
 #include "platform/qt/dialogs/dialog.h"
-#include "report/report_record.h"
+#include "record/report_record.h"
 
 namespace qx::report {
 
@@ -13,7 +13,7 @@ class CIdentityDlg final : public ui::CDialog {
 public:
     CIdentityDlg();
 
-    Identity m_identity;
+    record::Identity m_identity;
 
 protected:
     void DoDataExchange(ui::CDataExchange& dx) override;

@@ -7,12 +7,12 @@
 
 #include "config/profile.h"
 #include "platform/qt/dialogs/dialog.h"
-#include "report/dialogs/qt/help_file.h"
+#include "record/report_record.h"
 #include "report/dialogs/opening_steps.h"
+#include "report/dialogs/qt/help_file.h"
 #include "report/dialogs/qt/small_dialogs.h"
 #include "report/report_application.h"
 #include "report/report_commands.h"
-#include "report/report_record.h"
 
 #include <QFont>
 
