@@ -68,9 +68,15 @@ TEST(SizeQuery, ResultsForEveryKindOfFile)
         qxcompress_description description{};
         ASSERT_EQ(lfDecritArchive(dir.File(c.name).c_str(), &description), 0) << c.name;
         EXPECT_EQ(description.kind, c.kind) << c.name;
-        if (c.kind == kLh5 || c.kind == kLh0) EXPECT_EQ(std::int64_t{description.source_size}, c.sourceSize) << c.name;
-        if (c.kind == kTagged && c.size > 0) EXPECT_EQ(std::int64_t{description.source_size}, c.size) << c.name;
-        if (c.kind == kPlain) EXPECT_STREQ(description.name, "") << c.name;
+        if (c.kind == kLh5 || c.kind == kLh0) {
+            EXPECT_EQ(std::int64_t{description.source_size}, c.sourceSize) << c.name;
+        }
+        if (c.kind == kTagged && c.size > 0) {
+            EXPECT_EQ(std::int64_t{description.source_size}, c.size) << c.name;
+        }
+        if (c.kind == kPlain) {
+            EXPECT_STREQ(description.name, "") << c.name;
+        }
     }
     for (const auto query : {+[](const char* path) { return std::int64_t{lfTailleCompacte(0, path)}; },
                              +[](const char* path) { return llTailleSource(path); },

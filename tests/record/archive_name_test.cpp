@@ -65,7 +65,7 @@ TEST(ArchiveName, NumberReadBackFromTheName)
     } cases[] = {
         {"QX123407.QXR", "QX1234", "7"},     {"QX123412.QXR", "QX 1234", "12"}, {"07.QXR", "", "7"},
         {"QX1234ab.QXR", "QX1234", "ab"},    {"autre.QXR", "QX1234", "autre"},  {"QX1234007.QXR", "QX1234", "QX1234007"},
-        {"ÃtÃ©" "05.qxr", "Été", "5"}, {"QX123400", "QX1234", "0"},
+        {"\xC3\x89t\xC3\xA9" "05.qxr", "\xC9t\xE9", "5"}, {"QX123400", "QX1234", "0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReportNumberFromArchiveName(c.fileName, c.serial), c.number) << c.fileName;
