@@ -1,7 +1,8 @@
-// qxr print ARCHIVE [--pdf FILE] [--point X,Y]: the fax form of a received
-// report, printed through the desktop program's own print code.
-#include "command.h"
+#include "print_command.h"
+
+#include "command_messages.h"
 #include "exit_codes.h"
+#include "print_usage.h"
 #include "report_status.h"
 
 #include "platform/qt/printer/printer_dialog.h"
@@ -21,20 +22,6 @@
 #include <string>
 
 namespace {
-
-const char kUsage[] =
-    "Usage : qxr print ARCHIVE [--pdf FICHIER] [--point X,Y]\n\n"
-    "Imprime le rapport de l'archive ARCHIVE (.QXR) comme le fait QXBêta : l'en-tête\n"
-    "de chaque page avec le numéro et l'identité, le texte, les codes produit et la\n"
-    "page de l'image. Le numéro vient du nom de l'archive, tout le reste du texte du\n"
-    "rapport ; rien n'est relevé sur la machine qui imprime.\n\n"
-    "Sans --pdf, l'imprimante est choisie dans la boîte d'impression.\n"
-    "  --pdf FICHIER   écrit le rapport dans le fichier PDF FICHIER, sans boîte de\n"
-    "                  dialogue ni affichage\n"
-    "  --point X,Y     dessine la flèche au point X,Y de l'image (en pixels de\n"
-    "                  l'image) ; sans lui, l'image est imprimée sans flèche\n\n"
-    "Quand rien n'est imprimé (impression annulée, pas d'affichage pour la boîte\n"
-    "d'impression, imprimante ou fichier PDF inutilisable), le code de sortie est 73.\n";
 
 struct Options {
     std::string archive;
@@ -146,14 +133,15 @@ int PrintArchive(const Options& options)
     return qxr::kExitOk;
 }
 
-int Print(const std::vector<std::string>& args)
+} // namespace
+
+namespace qxr {
+
+int RunPrint(const std::vector<std::string>& args)
 {
     const std::optional<Options> options = ParseOptions(args);
-    if (!options) return qxr::WrongArguments(kUsage);
+    if (!options) return WrongArguments(kPrintUsage);
     return PrintArchive(*options);
 }
 
-} // namespace
-
-QXR_COMMAND(print, "print", "imprime le rapport d'une archive .QXR (ou en fait un PDF)", kUsage, Print,
-            {"--pdf", "--point"});
+} // namespace qxr
