@@ -9,7 +9,7 @@
 #include <string>
 #include <sys/wait.h>
 
-#include "support/archive_fixtures.h"
+#include "compress/archive_files.h"
 #include "support/scratch_dir.h"
 
 namespace {
