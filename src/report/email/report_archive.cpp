@@ -1,5 +1,6 @@
 #include "report/email/report_archive.h"
 
+#include "bitmap/incident_marker.h"
 #include "bitmap/write_screen_bitmap.h"
 #include "config/keys.h"
 #include "config/notices.h"
@@ -55,6 +56,16 @@ ArchiveOutcome EndWithMessage(EmailUi& ui, TempFile& temp, res::StringId textId,
     return outcome;
 }
 
+// The arrow of the printout at the picked point, so that support sees where
+// the incident is; it stays in the kept image, as the printout's does.
+void MarkIncident(Bitmap& screen, IncidentPoint incident)
+{
+    if (!incident.IsPicked()) return;
+    const bitmap::PlacedMarker marker =
+        bitmap::PlaceMarkerInside(incident, bitmap::kMarkerScale, screen.width, screen.height);
+    bitmap::DrawIncidentMarker(screen, marker.tip, bitmap::kMarkerScale, marker.shaft);
+}
+
 bool WriteTextAndClose(platform::OutputFile& file, const CReportRecord& record)
 {
     const bool written = WriteReportText(file, record);
@@ -77,7 +88,7 @@ ArchiveOutcome WriteReportArchive(const CReportRecord& record, EmailServices& s)
     }
     TempFile temp(s.files, *tempPath);
 
-    s.ui.PickIncidentPoint();
+    MarkIncident(s.screen, s.ui.PickIncidentPoint());
     s.ui.OpenBusyWindow();
     s.ui.SetWaitCursor(WaitCursor::On);
 
