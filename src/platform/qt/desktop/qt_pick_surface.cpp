@@ -1,6 +1,7 @@
 #include "platform/qt/desktop/qt_pick_surface.h"
 
 #include "platform/qt/desktop/native_geometry.h"
+#include "platform/qt/desktop/native_pointer.h"
 #include "platform/qt/desktop/pick_cursor_image.h"
 #include "platform/surface_pixel.h"
 #include "platform/qt/common/qimage_bitmap.h"
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 
 namespace qx::platform {
@@ -94,6 +97,7 @@ void PickWidget::SetImage(QImage image, ImagePlacement placement, const ScreenAr
     m_background = Background(image, placement, over.image);
     m_masked = m_background;
     m_imageSize = over.image;
+    m_area = over.area;
     m_surface = LogicalRect(over.area).size();
     m_view = PickView{};
     m_view.pointer = IncidentPoint{-1000, -1000};
@@ -113,11 +117,10 @@ void PickWidget::Attach(PickEvents* events, std::function<void()> reported)
     m_hintTimer.start();
     update();
     // The pick point starts under the mouse when the mouse is on the surface.
+    std::optional<QPoint> start = NativeImagePoint();
     const QPointF mouse = mapFromGlobal(QCursor::pos());
-    if (rect().contains(mouse.toPoint())) {
-        const QPoint point = ImagePoint(mouse);
-        Report([&](PickEvents& e) { e.OnPointerMove(point.x(), point.y()); });
-    }
+    if (!start && rect().contains(mouse.toPoint())) start = ImagePoint(mouse);
+    if (start) Report([&](PickEvents& e) { e.OnPointerMove(start->x(), start->y()); });
 }
 
 void PickWidget::Retire()
@@ -131,6 +134,31 @@ QPoint PickWidget::ImagePoint(const QPointF& position) const
 {
     const Pixel pixel = SurfacePixel(position.x(), position.y(), m_surface.width(), m_surface.height(), m_imageSize);
     return QPoint(pixel.x, pixel.y);
+}
+
+std::optional<QPoint> PickWidget::NativeImagePoint() const
+{
+    const std::optional<NativePoint> native = NativePointerPosition();
+    if (!native) return std::nullopt;
+    const int x = native->x - m_area.x;
+    const int y = native->y - m_area.y;
+    if (x < 0 || y < 0 || x >= m_area.width || y >= m_area.height) return std::nullopt;
+    const Pixel pixel = SurfacePixel(x, y, m_area.width, m_area.height, m_imageSize);
+    return QPoint(pixel.x, pixel.y);
+}
+
+// The server's pixel when it agrees with the event's position to within the
+// logical unit Qt rounded it to (the pointer may have moved on since).
+QPoint PickWidget::PointerPoint(const QPointF& position) const
+{
+    const QPoint logical = ImagePoint(position);
+    const std::optional<QPoint> native = NativeImagePoint();
+    if (!native || m_surface.width() <= 0 || m_surface.height() <= 0) return logical;
+    const double unitX = m_imageSize.width / m_surface.width();
+    const double unitY = m_imageSize.height / m_surface.height();
+    const bool agrees = std::abs(native->x() - logical.x()) <= std::ceil(unitX) &&
+                        std::abs(native->y() - logical.y()) <= std::ceil(unitY);
+    return agrees ? *native : logical;
 }
 
 QTransform PickWidget::ImageToSurface() const
@@ -204,19 +232,19 @@ void PickWidget::paintEvent(QPaintEvent*)
 void PickWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) return;
-    const QPoint point = ImagePoint(event->position());
+    const QPoint point = PointerPoint(event->position());
     Report([&](PickEvents& e) { e.OnLeftButtonDown(point.x(), point.y()); });
 }
 
 void PickWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint point = ImagePoint(event->position());
+    const QPoint point = PointerPoint(event->position());
     Report([&](PickEvents& e) { e.OnPointerMove(point.x(), point.y()); });
 }
 
 void PickWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint point = ImagePoint(event->position());
+    const QPoint point = PointerPoint(event->position());
     if (event->button() == Qt::LeftButton) Report([&](PickEvents& e) { e.OnLeftButtonUp(point.x(), point.y()); });
     if (event->button() == Qt::RightButton) Report([](PickEvents& e) { e.OnRightButtonUp(); });
 }

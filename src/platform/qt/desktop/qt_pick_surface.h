@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qx::platform {
 
@@ -48,6 +49,8 @@ protected:
 
 private:
     QPoint ImagePoint(const QPointF& position) const;
+    std::optional<QPoint> NativeImagePoint() const;
+    QPoint PointerPoint(const QPointF& position) const;
     QTransform ImageToSurface() const;
     QRect CursorArea(IncidentPoint imagePoint) const;
     QRect OutlineArea(const std::optional<bitmap::ImageRect>& outline) const;
@@ -59,6 +62,7 @@ private:
     QImage m_background; // the image as shown: on white when it is smaller
     QImage m_masked;     // the same with the masks laid on it
     Size m_imageSize;    // the area's size in image pixels
+    ScreenRect m_area;   // the area in the window system's pixels
     QSizeF m_surface;    // the area's size in logical units
     PickView m_view;     // what is shown
     bool m_hintShown = false;
