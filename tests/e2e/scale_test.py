@@ -12,6 +12,7 @@ Environment: QX_BIN_DIR (qxbeta, qxr), QX_DEMO_INSTALLATION (the
 installation maker)."""
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -43,11 +44,14 @@ def free_display():
     return ":%d" % number
 
 
-class ScaleTest(unittest.TestCase):
+class OwnServerTest(unittest.TestCase):
+    """The program on an X server of the test's own, started with SCREENS."""
+    SCREENS = ["-screen", "0", "%dx%dx24" % SCREEN]
+
     def setUp(self):
         self.display = free_display()
-        self.server = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten",
-                                        "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.server = subprocess.Popen(["Xvfb", self.display, *self.SCREENS, "-nolisten", "tcp"],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.environ["DISPLAY"] = self.display
         xs.wait_for("the X server", lambda: subprocess.run(["xdpyinfo"], capture_output=True).returncode == 0)
         self.environment = xs.Environment(MAKE_INSTALLATION, extra_keys=["INFO=0", "INFOEMAL=0", "EMALAUTO=0"])
@@ -69,6 +73,37 @@ class ScaleTest(unittest.TestCase):
         xs.wait_for("xclip to own the clipboard", lambda: "image/png" in xs.run(
             "xclip", "-o", "-selection", "clipboard", "-t", "TARGETS", check=False))
         return path
+
+
+class XineramaTest(OwnServerTest):
+    """Monitors that only Xinerama knows (RandR sees one, the root): each
+    screen's image is taken, and the whole desktop's. Where Xvfb lays its
+    screens is its own affair (this one lays both at the origin), so the
+    sizes are the server's own."""
+    SCREENS = ["+xinerama", "-screen", "0", "1920x1080x24", "-screen", "1", "1280x1024x24"]
+
+    def server_sizes(self):
+        heads = re.findall(r"head #\d+: (\d+)x(\d+) @", xs.run("xdpyinfo", "-ext", "XINERAMA"))
+        sizes = [(int(w), int(h)) for w, h in heads]
+        self.assertEqual(len(sizes), 2, "Xinerama's screens")
+        root = xs.screen_size()
+        return sizes + ([root] if root not in sizes else [])
+
+    def test_each_screen_and_the_whole_desktop_are_taken(self):
+        for size in self.server_sizes():
+            with self.subTest(size=size):
+                process = self.environment.start(QXBETA)
+                try:
+                    xs.wait_for("the watcher window", lambda: xs.windows(
+                        "^" + xs.WATCHER_TITLE + "$", visible=False, pid=process.pid))
+                    self.offer("%dx%d" % size, size)
+                    xs.wait_for("the capture notice", lambda: self.notices(process))
+                finally:
+                    xs.end(process)
+                    xs.end_clipboard_servers()
+
+
+class ScaleTest(OwnServerTest):
 
     def surfaces(self, process):
         """The pick surface: where the factor does not divide the screen, Qt's
