@@ -110,6 +110,7 @@ void PickWidget::Attach(PickEvents* events, std::function<void()> reported)
     m_reported = std::move(reported);
     if (m_events == nullptr) {
         m_hintTimer.stop();
+        m_hintShown = false;
         return;
     }
     ShowView(m_events->View());
