@@ -6,7 +6,7 @@
 // what was under a mask can be read back from any copy of the image.
 
 #include "bitmap/image_rect.h"
-#include "platform/bitmap.h"
+#include "bitmap/bitmap.h"
 
 #include <span>
 

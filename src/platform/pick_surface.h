@@ -6,9 +6,9 @@
 // (cursor 133). It only shows and reports; the rules of the pick are the
 // application's.
 
+#include "bitmap/bitmap.h"
 #include "bitmap/image_rect.h"
 #include "bitmap/incident_point.h"
-#include "platform/bitmap.h"
 #include "platform/desktop.h"
 
 #include <optional>
