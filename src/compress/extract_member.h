@@ -16,7 +16,8 @@ enum class MemberOutput {
     Written,
     VolumeFull, // a write failed for want of room (Windows error 39 or 112)
     Failed,     // memory missing, the output cannot be created, a write or
-                // read failed, the data ends before the header says or is corrupt
+                // read failed, the data ends before the header says or is
+                // corrupt, or it holds more or less than the source size
 };
 
 // Creates `outputPath` and writes the member's `header.SourceSize()` bytes
