@@ -63,6 +63,8 @@ enum StringId : int {
     kSupportAddress = 156,       // the support e-mail address
     kMailSubject = 157,          // "%1": the archive's file name
     kMsgMailNotComposed = 158,   // "%1": the archive's path, "%2": the address
+
+    kDll16ListCut = 160,         // "%1": the bytes of lstdll16.exe's file that were read
 };
 
 } // namespace qx::res

@@ -109,6 +109,7 @@ TEST(StringTable, EveryTextByteForByte)
         {158, "Le message n'a pas pu \xEAtre pr\xE9par\xE9 dans votre messagerie.\r\n"
               "Le rapport est enregistr\xE9 dans le fichier :\r\n%1\r\n"
               "Envoyez ce fichier en pi\xE8" "ce jointe \xE0 %2."},
+        {160, "(liste tronqu\xE9" "e : seuls les %1 premiers octets du fichier de lstdll16.exe sont lus)"},
     };
     for (const Case& c : cases) EXPECT_EQ(LoadResString(c.id), c.expected) << "text " << c.id;
 }
