@@ -12,6 +12,7 @@
 #include "qxr_report/report_archive_reader.h"
 #include "qxr_report/work_directory.h"
 #include "text/cp1252.h"
+#include "text/terminal_text.h"
 
 #include <cstdio>
 #include <ctime>
@@ -36,11 +37,9 @@ struct FileCloser {
 };
 
 // The stored name for a terminal: Windows-1252 to UTF-8, no control bytes.
-std::string Printable(std::string name)
+std::string Printable(const std::string& name)
 {
-    for (char& c : name)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return qx::text::Cp1252ToUtf8(name);
+    return qx::text::Cp1252ToUtf8(qx::text::WithoutControls(name, qx::text::LineLayout::Replace));
 }
 
 std::string DateOf(const struct stat& info)

@@ -227,6 +227,40 @@ TEST_F(QxrReport, ReportsBeyondTheLimitsAreRefusedUnread)
     }
 }
 
+// The bytes a terminal takes for commands: C0 controls but tab and line ends,
+// DEL, and the C1 controls (U+0080 to U+009F, two bytes in UTF-8).
+std::vector<std::string> TerminalControls(const std::string& utf8)
+{
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const bool lineEnd = c == '\n' || (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n');
+        if ((c < 0x20 && c != '\t' && !lineEnd) || c == 0x7F) found.push_back("byte " + std::to_string(c));
+        if (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) <= 0x9F)
+            found.push_back("C1 " + std::to_string(static_cast<unsigned char>(utf8[i + 1])));
+    }
+    return found;
+}
+
+// An archive cannot retitle, clear or ring the support person's terminal.
+TEST_F(QxrReport, ShowAndListPassNoControlToTheTerminal)
+{
+    const std::string hostile = std::string("Titre\x1B]0;owned\x07 OSC\x9D" "2;x\x9C DCS\x90q\x9C CSI\x1B[2J\x1B" "c ") +
+                                "bell\x07 back\bspace nul" + std::string(1, '\0') + " del\x7F lone\rcr \x81\x8D\x8F\r\n" +
+                                "tab\tend\r\n";
+    ASSERT_TRUE(MakePackedArchive(ReportFileBytes(screen, hostile), archive, "C:\\TEMP\\QX\x90\x9D\x1B]0;t\x07\x7F.TMP"));
+    const QxrRun show = Qxr("show " + archive, scratch);
+    EXPECT_EQ(show.status, 0) << show.err;
+    EXPECT_EQ(TerminalControls(show.out), std::vector<std::string>{});
+    EXPECT_NE(show.out.find("tab\tend\r\n"), std::string::npos) << show.out;
+    EXPECT_NE(show.out.find("Titre?]0;owned? OSC?2;x"), std::string::npos) << show.out;
+
+    const QxrRun list = Qxr("list " + archive, scratch);
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(TerminalControls(list.out), std::vector<std::string>{});
+    EXPECT_NE(list.out.find("C:\\TEMP\\QX???]0;t??.TMP"), std::string::npos) << list.out;
+}
+
 TEST(PngWriter, DecodersReadEveryPixel)
 {
     ScratchDir scratch;
