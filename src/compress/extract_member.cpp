@@ -6,7 +6,7 @@
 #include "compress/decode_tables.h"
 #include "compress/lh5_decoder.h"
 #include "compress/output_cache.h"
-#include "compress/platform/file_slots.h"
+#include "compress/platform/file_beside.h"
 #include "compress/platform/last_error.h"
 #include "compress/platform/memory_block.h"
 
@@ -102,15 +102,11 @@ MemberOutput ExtractMember(ReadCache& cache, FileHandle archive, const MemberHea
     OutputCache outputCache;
     MemberOutput result = MemberOutput::Failed;
     if (buffer && tables) {
-        ScopedHandle created(CreateHandle(outputPath.c_str()));
+        BesideFile created(outputPath.c_str());
         if (created.get() != kBadHandle && outputCache.Attach(created.get())) {
             ErrorCode error = WriteOutput(cache, archive, header, created.get(), outputCache, buffer.get(), *tables);
-            if (!created.Close() && error == kErrorNone) error = WriteError();
+            if (error == kErrorNone && !created.PutInPlace()) error = WriteError();
             result = OutputOf(error);
-            if (result != MemberOutput::Written) DeleteFileByName(outputPath.c_str());
-        } else if (created.get() != kBadHandle) {
-            created.Close();
-            DeleteFileByName(outputPath.c_str());
         }
     }
     cache.Detach();

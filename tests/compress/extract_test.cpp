@@ -152,14 +152,16 @@ TEST_F(Extract, PlainCopyCases)
     EXPECT_EQ(ReadBytes(target), tagged);
 }
 
-TEST_F(Extract, PlainCopyThatCannotBeCutGives2)
+TEST_F(Extract, PlainCopyThatCannotBeWrittenGives2AndLeavesTheDestinationAsItWas)
 {
-    const std::string archive = Put("plain.qxr", test::BytesOf("plain"));
+    const std::string archive = Put("plain.qxr", Bytes(40000, 'p'));
     const std::string destination = Put("existing.txt", Bytes(100, 'z'));
     test::FaultyFileOps ops;
-    ops.FailTruncate(EIO);
+    ops.FailWritesAfter(20000, test::WriteFault::IoError);
     ScopedFileOps use(ops);
     EXPECT_EQ(Unpack(archive, destination), QXCOMPRESS_EXTRACT_FAILED);
+    EXPECT_EQ(ReadBytes(destination), Bytes(100, 'z'));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 2);
     EXPECT_TRUE(notifier_.sent.empty());
 }
 
