@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "archive_files.h"
@@ -16,6 +17,7 @@
 #include "support/archive_fixtures.h"
 #include "support/faulty_file_ops.h"
 #include "support/scratch_dir.h"
+#include "support/small_volume.h"
 
 namespace qx::compress {
 namespace {
@@ -142,6 +144,50 @@ TEST_F(ReplaceOutput, AFailureLeavesTheOldFileAndNothingBesideIt)
             EXPECT_EQ(ReadBytes(name), test::BytesOf("the old file"));
             EXPECT_EQ(InOut(), std::vector<std::string>{"result"});
         }
+    }
+}
+
+// A full volume: the archive that was there stays whole, nothing is left
+// beside it, and no truncated archive appears that a reader takes for one.
+TEST_F(ReplaceOutput, AFullVolumeLeavesTheArchiveThatWasThere)
+{
+    const std::string big = dir.File("big.txt");
+    WriteBytes(big, test::ReportLikeText(2000000, 9));
+    const auto result = test::RunOnSmallVolume(64 * 1024, test::VolumeMode::Writable, [&](const std::string& volume) {
+        const std::string archive = volume + "/a.qxr";
+        if (nfCompacte(0, dir.File("report.txt").c_str(), archive.c_str()) != QXCOMPRESS_COMPACT_WRITTEN) return 1;
+        if (nfCompacte(0, big.c_str(), archive.c_str()) != QXCOMPRESS_COMPACT_VOLUME_FULL) return 2;
+        if (ReadBytes(archive) != packed) return 3;
+        if (std::distance(fs::directory_iterator(volume), {}) != 1) return 4;
+        const std::string fresh = volume + "/fresh.qxr";
+        if (nfCompacte(0, big.c_str(), fresh.c_str()) != QXCOMPRESS_COMPACT_VOLUME_FULL) return 5;
+        return fs::exists(fresh) ? 6 : 0;
+    });
+    if (!result) GTEST_SKIP() << "no private mount allowed here";
+    EXPECT_EQ(*result, 0);
+}
+
+// Two programs packing onto one archive at once: whichever ends last, the
+// archive is one whole archive of one of the sources.
+TEST_F(ReplaceOutput, TwoWritersOfOneArchiveLeaveOneWholeArchive)
+{
+    const Bytes other = test::ReportLikeText(60000, 4);
+    WriteBytes(dir.File("other.txt"), other);
+    const std::string archive = dir.File("out/shared.qxr");
+    for (int round = 0; round < 10; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0; i < 5; ++i) nfCompacte(0, dir.File("other.txt").c_str(), archive.c_str());
+            ::_exit(0);
+        }
+        for (int i = 0; i < 5; ++i) nfCompacte(0, dir.File("report.txt").c_str(), archive.c_str());
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_EQ(nfDecompacte(0, 0, archive.c_str(), dir.File("unpacked.txt").c_str()), QXCOMPRESS_EXTRACT_DONE);
+        const Bytes unpacked = ReadBytes(dir.File("unpacked.txt"));
+        EXPECT_TRUE(unpacked == text || unpacked == other) << "round " << round;
+        EXPECT_EQ(InOut(), std::vector<std::string>{"shared.qxr"});
     }
 }
 
