@@ -9,8 +9,7 @@
 #include "compress/archive_format.h"
 #include "qxcompress.h"
 #include "qxr_report/file_problem.h"
-#include "qxr_report/report_archive_reader.h"
-#include "qxr_report/work_directory.h"
+#include "read_report.h"
 #include "text/cp1252.h"
 #include "text/terminal_text.h"
 
@@ -70,8 +69,7 @@ std::string Row(const std::string& method, const std::string& packed, const std:
 // The report line: what the member holds when it is a report.
 int ReportLine(const std::string& archive, std::string& out)
 {
-    const qxr::WorkDirectory work;
-    const qxr::ReportResult result = qxr::ReadReportArchive(archive, work.Made() ? work.Path() : ".");
+    const qxr::ReportResult result = qxr::ReadReport(archive);
     if (result.error == qxr::ReportError::None) {
         out += "Rapport QXBêta : image d'écran de " + std::to_string(result.report.image.width) + " × " +
                std::to_string(result.report.image.height) + " pixels (" +

@@ -4,13 +4,14 @@
 #include "exit_codes.h"
 #include "report_status.h"
 
+#include "platform/file_identity.h"
 #include "platform/qt/printer/printer_dialog.h"
 #include "print/document_name.h"
 #include "print/local_time.h"
 #include "print/print_report.h"
 #include "qxr_report/report_archive_reader.h"
 #include "qxr_report/report_reprint.h"
-#include "qxr_report/work_directory.h"
+#include "read_report.h"
 
 #include <QApplication>
 
@@ -30,7 +31,7 @@ const char kUsage[] =
     "rapport ; rien n'est relevé sur la machine qui imprime.\n\n"
     "Sans --pdf, l'imprimante est choisie dans la boîte d'impression.\n"
     "  --pdf FICHIER   écrit le rapport dans le fichier PDF FICHIER, sans boîte de\n"
-    "                  dialogue ni affichage\n"
+    "                  dialogue ni affichage (jamais dans l'archive elle-même)\n"
     "  --point X,Y     dessine la flèche au point X,Y de l'image (en pixels de\n"
     "                  l'image) ; sans lui, l'image est imprimée sans flèche\n\n"
     "Quand rien n'est imprimé (impression annulée, pas d'affichage pour la boîte\n"
@@ -99,13 +100,13 @@ int NotPrinted(const std::string& archive, const std::string& why)
 
 int PrintArchive(const Options& options)
 {
-    const qxr::WorkDirectory work;
-    if (!work.Made()) {
-        std::fprintf(stderr, "qxr print: %s\n",
-                     qxr::DescribeReportError(qxr::ReportError::NoWorkFile, options.archive).c_str());
-        return qxr::kExitCannotWrite;
+    // The PDF file would replace the archive it is made from.
+    if (options.pdf && qx::platform::NameOneFile(*options.pdf, options.archive)) {
+        std::fprintf(stderr, "qxr print: le fichier PDF \"%s\" est l'archive elle-même : elle n'est pas remplacée\n",
+                     options.pdf->c_str());
+        return qxr::kExitUsage;
     }
-    const qxr::ReportResult read = qxr::ReadReportArchive(options.archive, work.Path());
+    const qxr::ReportResult read = qxr::ReadReport(options.archive);
     if (read.error != qxr::ReportError::None) {
         std::fprintf(stderr, "qxr print: %s\n", qxr::DescribeReportError(read.error, options.archive).c_str());
         return qxr::StatusOf(read.error);

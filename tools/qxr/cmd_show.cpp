@@ -4,8 +4,7 @@
 #include "report_status.h"
 #include "standard_output.h"
 
-#include "qxr_report/report_archive_reader.h"
-#include "qxr_report/work_directory.h"
+#include "read_report.h"
 #include "text/cp1252.h"
 #include "text/terminal_text.h"
 
@@ -28,12 +27,7 @@ int Show(const std::vector<std::string>& args)
 {
     if (args.size() != 1) return qxr::WrongArguments(kUsage);
     const std::string& archive = args[0];
-    const qxr::WorkDirectory work;
-    if (!work.Made()) {
-        std::fprintf(stderr, "qxr show: %s\n", qxr::DescribeReportError(qxr::ReportError::NoWorkFile, archive).c_str());
-        return qxr::kExitCannotWrite;
-    }
-    const qxr::ReportResult result = qxr::ReadReportArchive(archive, work.Path());
+    const qxr::ReportResult result = qxr::ReadReport(archive);
     if (result.error != qxr::ReportError::None) {
         std::fprintf(stderr, "qxr show: %s\n", qxr::DescribeReportError(result.error, archive).c_str());
         return qxr::StatusOf(result.error);

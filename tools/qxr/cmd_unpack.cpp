@@ -10,7 +10,9 @@
 #include "command.h"
 #include "exit_codes.h"
 #include "qxcompress.h"
+#include "platform/file_identity.h"
 #include "qxr_report/file_problem.h"
+#include "text/ascii_case.h"
 
 namespace {
 
@@ -61,6 +63,18 @@ int ExtractFailure(int code, const std::string& archive, const std::string& outp
                      "", qxr::kExitDataError);
 }
 
+// `path` spelled so that it is not `other` without regard to case: the
+// library takes two such paths for one file and copies nothing, which on a
+// system where case matters would leave DEST empty.
+std::string SpelledApart(std::string path, const std::string& other)
+{
+    while (qx::text::EqualIgnoringAsciiCase(path, other)) {
+        const std::size_t slash = path.rfind('/');
+        path.insert(slash == std::string::npos ? 0 : slash + 1, "./");
+    }
+    return path;
+}
+
 // A plain copy: the library copies into an existing file only, so a missing
 // DEST is made here first, and taken away again if the copy fails.
 int UnpackPlainCopy(const std::string& archive, const std::string& dest)
@@ -77,7 +91,8 @@ int UnpackPlainCopy(const std::string& archive, const std::string& dest)
         ::close(fd);
         made = true;
     }
-    const int code = nfDecompacte(0, 0, archive.c_str(), dest.c_str());
+    const std::string copy = qx::platform::NameOneFile(archive, dest) ? dest : SpelledApart(dest, archive);
+    const int code = nfDecompacte(0, 0, archive.c_str(), copy.c_str());
     if (code == QXCOMPRESS_EXTRACT_DONE) return qxr::kExitOk;
     const int status = ExtractFailure(code, archive, dest);
     if (made) ::unlink(dest.c_str());
