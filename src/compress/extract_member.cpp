@@ -47,9 +47,10 @@ public:
         return decoded && !bits_.Overrun() ? kErrorNone : kErrorInvalidData;
     }
 
-    // After the last piece: kErrorNone when the data was used up.
+    // After the last piece: kErrorNone when the data was there and used up.
     ErrorCode Finish() const
     {
+        if (method_ == Method::Lh5 && bits_.Error() != kErrorNone) return bits_.Error();
         const bool usedUp = method_ == Method::Lh0 ? storedLeft_ == 0 : bits_.BytesLeft() == 0;
         return usedUp ? kErrorNone : kErrorInvalidData;
     }

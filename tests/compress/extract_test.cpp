@@ -327,6 +327,9 @@ TEST_F(Extract, ASourceSizeThePackedDataDoesNotHoldGives2AndLeavesNothing)
         {"lh0, more than stored", withSourceSize(StoredArchive(Counting(20000), "x"), 20001)},
         {"lh0, 4 GiB claimed", withSourceSize(StoredArchive(Counting(20000), "x"), 0xFFFFFFFF)},
         {"lh0, less than stored", withSourceSize(StoredArchive(Counting(20000), "x"), 19999)},
+        {"lh5, nothing claimed and the data cut away", withSourceSize(Bytes(real.begin(), real.begin() + 284), 0)},
+        {"lh5, cut inside the header", Bytes(real.begin(), real.begin() + 11)},
+        {"lh5, cut after the method", Bytes(real.begin(), real.begin() + 7)},
     };
     for (const auto& c : cases) {
         const std::string archive = Put("lying.qxr", c.archive);
