@@ -258,6 +258,10 @@ protected:
                 Clean();
                 if (HasFailure()) return;
             }
+            if ((n + 1) % 100 == 0) {
+                std::printf("%d archives done\n", n + 1);
+                std::fflush(stdout);
+            }
         }
         std::printf("%d archives, %d of them damaged where their reader can see it, through %zu commands each\n",
                     count, damaged, std::size(kCommands));
