@@ -7,7 +7,7 @@
 
 #include "platform/printer.h"
 #include "print/report_rows.h"
-#include "report/report_record.h"
+#include "record/report_record.h"
 
 #include <array>
 #include <ctime>

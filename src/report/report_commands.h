@@ -13,11 +13,11 @@
 // (MakeEmailCommand), the Print command from print/print_command.h
 // (MakePrintCommand).
 
-#include "config/profile.h"
-#include "platform/bitmap.h"
+#include "bitmap/bitmap.h"
 #include "bitmap/incident_point.h"
+#include "config/profile.h"
 #include "platform/owner_window.h"
-#include "report/report_record.h"
+#include "record/report_record.h"
 
 #include <string>
 
@@ -63,7 +63,7 @@ public:
 
     // The report dialog's window: the owner of the command's own platform
     // dialogs (save dialog, printer dialog). Dialogs built on a template
-    // (platform/qt/dialogs/dialog.h) are made with no parent, as the
+    // (ui/dialog.h) are made with no parent, as the
     // program's notices are.
     virtual platform::OwnerWindow* DialogWindow() = 0;
 };

@@ -4,14 +4,13 @@
 #include "exit_codes.h"
 #include "report_status.h"
 
-#include "platform/file_identity.h"
+#include "platform/file_status.h"
 #include "platform/qt/printer/printer_dialog.h"
 #include "print/document_name.h"
 #include "print/local_time.h"
 #include "print/print_report.h"
-#include "qxr_report/report_archive_reader.h"
-#include "qxr_report/report_reprint.h"
 #include "read_report.h"
+#include "report/archive/report_reprint.h"
 
 #include <QApplication>
 
@@ -106,12 +105,12 @@ int PrintArchive(const Options& options)
                      options.pdf->c_str());
         return qxr::kExitUsage;
     }
-    const qxr::ReportResult read = qxr::ReadReport(options.archive);
-    if (read.error != qxr::ReportError::None) {
-        std::fprintf(stderr, "qxr print: %s\n", qxr::DescribeReportError(read.error, options.archive).c_str());
+    const qx::report::ReportResult read = qxr::ReadReport(options.archive);
+    if (read.error != qx::report::ReportError::None) {
+        std::fprintf(stderr, "qxr print: %s\n", qx::report::DescribeReportError(read.error, options.archive).c_str());
         return qxr::StatusOf(read.error);
     }
-    std::optional<qxr::Reprint> reprint = qxr::MakeReprint(read.report, options.archive);
+    std::optional<qx::report::Reprint> reprint = qx::report::MakeReprint(read.report, options.archive);
     if (!reprint)
         return qxr::Fail("print", options.archive, "le texte du rapport est illisible", "", qxr::kExitDataError);
     qx::Bitmap& image = reprint->image;

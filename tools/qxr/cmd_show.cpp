@@ -27,9 +27,9 @@ int Show(const std::vector<std::string>& args)
 {
     if (args.size() != 1) return qxr::WrongArguments(kUsage);
     const std::string& archive = args[0];
-    const qxr::ReportResult result = qxr::ReadReport(archive);
-    if (result.error != qxr::ReportError::None) {
-        std::fprintf(stderr, "qxr show: %s\n", qxr::DescribeReportError(result.error, archive).c_str());
+    const qx::report::ReportResult result = qxr::ReadReport(archive);
+    if (result.error != qx::report::ReportError::None) {
+        std::fprintf(stderr, "qxr show: %s\n", qx::report::DescribeReportError(result.error, archive).c_str());
         return qxr::StatusOf(result.error);
     }
     const auto text = result.report.Text();

@@ -1,16 +1,16 @@
 #include "read_report.h"
 
 #include "platform/interruptions.h"
-#include "qxr_report/work_directory.h"
+#include "platform/work_directory.h"
 
 namespace qxr {
 
-ReportResult ReadReport(const std::string& archivePath)
+qx::report::ReportResult ReadReport(const std::string& archivePath)
 {
     const qx::platform::HeldInterruptions held;
-    const WorkDirectory work;
-    if (!work.Made()) return ReportResult{ReportError::NoWorkFile, {}};
-    return ReadReportArchive(archivePath, work.Path());
+    const qx::platform::WorkDirectory work;
+    if (!work.Made()) return qx::report::ReportResult{qx::report::ReportError::NoWorkFile, {}};
+    return qx::report::ReadReportArchive(archivePath, work.Path());
 }
 
 } // namespace qxr

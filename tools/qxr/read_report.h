@@ -6,13 +6,13 @@
 // behind, and what the command does afterwards (writing to a closed pipe,
 // printing for a long time) has no folder to leave.
 
-#include "qxr_report/report_archive_reader.h"
+#include "report/archive/report_archive_reader.h"
 
 #include <string>
 
 namespace qxr {
 
 // The archive read; ReportError::NoWorkFile when no work folder can be made.
-ReportResult ReadReport(const std::string& archivePath);
+qx::report::ReportResult ReadReport(const std::string& archivePath);
 
 } // namespace qxr

@@ -3,16 +3,17 @@
 // numbers advance only for a written archive, and every failure (no
 // temporary file, a failing bitmap, a failed open, short or failed text
 // writes, a non-zero nfCompacte, full and read-only volumes) cleans up.
-#include "bitmap/write_screen_bitmap.h"
+#include "bitmap/screen_bitmap_file.h"
 #include "config/keys.h"
 #include "config/notices.h"
-#include "support/fake_email_ui.h"
 #include "platform/posix/posix_files.h"
-#include "report/email/report_archive.h"
-#include "report/email/report_text.h"
+#include "report/archive/report_text.h"
+#include "report/email/email_archive.h"
+#include "support/fake_email_ui.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "support/bitmap_fixtures.h"
+#include "support/fake_email_ui.h"
 #include "support/faulty_file_store.h"
 #include "support/memory_file_store.h"
 #include "support/recording_mail_composer.h"
@@ -54,9 +55,9 @@ Bytes Member(const fs::path& archive, const fs::path& scratch)
 
 Bytes ExpectedReportFile(const Bitmap& screen, const CReportRecord& record)
 {
-    test::MemoryFileStore memory;
-    EXPECT_TRUE(bitmap::WriteScreenBitmap(screen, memory, "bmp"));
-    Bytes bytes = memory.files["bmp"];
+    std::optional<Bytes> bitmapFile = bitmap::ScreenBitmapFile(screen);
+    EXPECT_TRUE(bitmapFile);
+    Bytes bytes = bitmapFile.value_or(Bytes{});
     const std::string text = BuildReportText(record);
     bytes.insert(bytes.end(), text.begin(), text.end());
     return bytes;
@@ -352,6 +353,29 @@ TEST_F(EmailArchive, FullVolumeWhilePacking)
     });
     if (!code) GTEST_SKIP() << "no private mount on this system";
     EXPECT_EQ(*code, kAsExpected);
+}
+
+// The archive the tester chose to replace stays whole when the new one
+// cannot be made, and nothing else is left on the volume.
+TEST_F(EmailArchive, FullVolumeWhilePackingKeepsTheArchiveThatWasThere)
+{
+    screen = test::Noise(250, 200, 24, 7);
+    const auto code = test::RunOnSmallVolume(256 * 1024, test::VolumeMode::Writable, [&](const std::string& volume) {
+        const std::string older = volume + "/QX123401.QXR";
+        std::ofstream(older, std::ios::binary) << "an older archive";
+        platform::PosixFiles posix;
+        test::FakeEmailUi ui;
+        test::RecordingMailComposer mail;
+        ui.choosePath = [&](const std::string& name) { return volume + "/" + name; };
+        EmailServices s{ui, posix, profile, screen, mail, volume};
+        if (WriteReportArchive(Record(), s) != ArchiveOutcome::PackFailed) return 1;
+        std::ifstream in(older, std::ios::binary);
+        const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (kept != "an older archive") return 2;
+        return std::distance(fs::directory_iterator(volume), {}) == 1 ? 0 : 3;
+    });
+    if (!code) GTEST_SKIP() << "no private mount on this system";
+    EXPECT_EQ(*code, 0);
 }
 
 TEST_F(EmailArchive, ReadOnlyVolume)
