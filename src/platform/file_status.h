@@ -27,6 +27,11 @@ struct FileStatus {
 // or it cannot be examined.
 std::optional<FileStatus> StatusOf(const std::string& path);
 
+// True when both paths name the same existing file: symbolic links are
+// followed and hard links seen (same volume, same file number). For an output
+// that must never replace its own input.
+bool NameOneFile(const std::string& a, const std::string& b);
+
 // Whether anything stands at `path`, a dangling symbolic link included.
 bool EntryExists(const std::string& path);
 

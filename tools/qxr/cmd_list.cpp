@@ -8,10 +8,10 @@
 
 #include "platform/file_problem.h"
 #include "platform/file_status.h"
-#include "platform/work_directory.h"
 #include "qxcompress.h"
-#include "report/archive/report_archive_reader.h"
+#include "read_report.h"
 #include "text/cp1252.h"
+#include "text/terminal_text.h"
 
 #include <cstdio>
 #include <ctime>
@@ -29,11 +29,9 @@ const char kUsage[] =
     "contrôle du nom sont affichés \"?\".\n";
 
 // The stored name for a terminal: Windows-1252 to UTF-8, no control bytes.
-std::string Printable(std::string name)
+std::string Printable(const std::string& name)
 {
-    for (char& c : name)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return qx::text::Cp1252ToUtf8(name);
+    return qx::text::Cp1252ToUtf8(qx::text::WithoutControls(name, qx::text::LineLayout::Replace));
 }
 
 std::string DateOf(std::time_t modified)
@@ -64,8 +62,7 @@ std::string Row(const std::string& method, const std::string& packed, const std:
 // The report line: what the member holds when it is a report.
 int ReportLine(const std::string& archive, std::string& out)
 {
-    const qx::platform::WorkDirectory work;
-    const qx::report::ReportResult result = qx::report::ReadReportArchive(archive, work.Made() ? work.Path() : ".");
+    const qx::report::ReportResult result = qxr::ReadReport(archive);
     if (result.error == qx::report::ReportError::None) {
         out += "Rapport QXBêta : image d'écran de " + std::to_string(result.report.image.width) + " × " +
                std::to_string(result.report.image.height) + " pixels (" +

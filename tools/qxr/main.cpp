@@ -2,6 +2,7 @@
 #include "command.h"
 #include "exit_codes.h"
 
+#include "platform/interruptions.h"
 #include "resources/product_mark.h"
 
 #include <algorithm>
@@ -128,7 +129,9 @@ int Run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // Nothing may end the tool without a message and a documented status.
+    // Nothing may end the tool without a message and a documented status:
+    // not even a closed pipe on its output (the write fails, exit 73).
+    qx::platform::FailWritesToClosedPipes();
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {

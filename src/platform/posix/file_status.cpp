@@ -17,6 +17,14 @@ std::optional<FileStatus> StatusOf(const std::string& path)
     return FileStatus{kind, static_cast<std::uint64_t>(info.st_size), info.st_mtime};
 }
 
+bool NameOneFile(const std::string& a, const std::string& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 bool EntryExists(const std::string& path)
 {
     struct stat info {};
