@@ -63,6 +63,8 @@ enum StringId : int {
     kSupportAddress = 156,       // the support e-mail address
     kMailSubject = 157,          // "%1": the archive's file name
     kMsgMailNotComposed = 158,   // "%1": the archive's path, "%2": the address
+
+    kNameIdentityButton = 161,   // what a screen reader says for the "..." button
 };
 
 } // namespace qx::res

@@ -106,6 +106,7 @@ constexpr Entry kEntries[] = {
      "Le rapport est enregistré dans le fichier :\r\n"
      "%1\r\n"
      "Envoyez ce fichier en pièce jointe à %2."},
+    {kNameIdentityButton, "Identité du testeur"},
 };
 
 static_assert(std::ranges::is_sorted(kEntries, {}, &Entry::id));

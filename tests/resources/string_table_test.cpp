@@ -109,6 +109,7 @@ TEST(StringTable, EveryTextByteForByte)
         {158, "Le message n'a pas pu \xEAtre pr\xE9par\xE9 dans votre messagerie.\r\n"
               "Le rapport est enregistr\xE9 dans le fichier :\r\n%1\r\n"
               "Envoyez ce fichier en pi\xE8" "ce jointe \xE0 %2."},
+        {161, "Identit\xE9 du testeur"},
     };
     for (const Case& c : cases) EXPECT_EQ(LoadResString(c.id), c.expected) << "text " << c.id;
 }
