@@ -206,6 +206,21 @@ def type_text(text):
     run("xdotool", "key", "--clearmodifiers", "ctrl+v")
 
 
+# Keysyms of the characters that are not their own keysym.
+_KEYSYMS = {" ": "space", "/": "slash", ".": "period", "-": "minus", "_": "underscore", "'": "apostrophe",
+            ",": "comma", ":": "colon"}
+
+
+def press(*keys):
+    """Keys to whichever window has the focus, as a tester types them."""
+    run("xdotool", "key", "--clearmodifiers", "--delay", "20", *keys)
+
+
+def press_text(text):
+    """An ASCII text typed key by key into the focused control."""
+    press(*[_KEYSYMS.get(c, c) for c in text])
+
+
 def clipboard_text():
     return run("xclip", "-o", "-selection", "clipboard", check=False)
 
