@@ -357,8 +357,8 @@ class DesktopTest(unittest.TestCase):
         xs.wait_for("the save dialog to go", lambda: not save.is_viewable())
 
         # The pick: the point moves with the arrows and Enter picks it.
-        xs.wait_for("the pick surface", lambda: [w for w in xs.windows(pid=process.pid)
-                                                 if tuple(w.size()) == tuple(self.screen)])
+        xs.wait_for("the pick surface", lambda: [w for w in xs.windows(pid=process.pid) if tuple(w.size()) ==
+                                                 tuple(self.screen) and w.title() != xs.WATCHER_TITLE])
         xs.press("Left", "Left", "shift+Up", "Return")
         xs.wait_for("the archive", lambda: os.path.exists(archive) and "numrpt=2" in environment.ini_text())
         xs.wait_for("the report dialog again", lambda: report.is_viewable())
