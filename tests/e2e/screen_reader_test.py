@@ -5,7 +5,7 @@ and each dialog is walked through AT-SPI as Orca walks it. Every entry,
 button, radio button and check box must be said with a word, each radio
 button with the question it answers.
 
-Run inside `dbus-run-session -- xvfb-run ...`. Environment: QX_BIN_DIR,
+Run inside `dbus-run-session`; the test starts its own X server. Environment: QX_BIN_DIR,
 QX_DEMO_INSTALLATION."""
 
 import os
@@ -25,6 +25,7 @@ from gi.repository import Atspi  # noqa: E402
 QXBETA = os.path.join(os.environ["QX_BIN_DIR"], "qxbeta")
 MAKE_INSTALLATION = os.environ["QX_DEMO_INSTALLATION"]
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+SCREEN = (1280, 1024)
 
 # What a screen reader stops on: each must be said with a word.
 SPOKEN_ROLES = {"text", "entry", "password text", "push button", "radio button", "check box", "progress bar"}
@@ -89,6 +90,7 @@ def windows_with(pid, text):
 class ScreenReaderTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        cls.server = xs.start_x_server(SCREEN)
         cls.bus = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         cls.manager = xs.start_window_manager()
@@ -99,6 +101,7 @@ class ScreenReaderTest(unittest.TestCase):
         if cls.manager is not None:
             xs.end(cls.manager)
         xs.end(cls.bus)
+        xs.end(cls.server)
 
     def setUp(self):
         self.environment = xs.Environment(MAKE_INSTALLATION, extra_keys=["Nom=Jean Dupont"])

@@ -297,6 +297,24 @@ class Environment:
         shutil.rmtree(self.root, ignore_errors=True)
 
 
+def start_x_server(size):
+    """An Xvfb of the caller's own on a display number it picks itself (no
+    race with other servers starting beside it); DISPLAY names it from now on.
+    Returns the server's process."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % size,
+                               "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        number = numbers.readline().strip()
+    if not number:
+        end(server)
+        raise AssertionError("the X server did not start")
+    os.environ["DISPLAY"] = ":" + number
+    return server
+
+
 def start_window_manager():
     """Openbox, when it is installed: it iconifies, activates and frames
     windows as a desktop does. None without it."""
