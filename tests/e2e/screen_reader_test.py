@@ -91,9 +91,11 @@ class ScreenReaderTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = xs.start_x_server(SCREEN)
+        # The window manager first: started after the accessibility bus,
+        # openbox at times never takes the screen.
+        cls.manager = xs.start_window_manager()
         cls.bus = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
-        cls.manager = xs.start_window_manager()
         cls.screen = xs.screen_size()
 
     @classmethod
