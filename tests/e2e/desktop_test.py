@@ -328,7 +328,7 @@ class DesktopTest(unittest.TestCase):
 
     # The keyboard alone.
 
-    def test_the_email_command_from_start_to_the_pick_by_keyboard_alone(self):
+    def test_the_email_command_from_start_to_archive_by_keyboard_alone(self):
         environment = self.environment(extra_keys=["EMALAUTO=0", "Nom=Jean Dupont", "ns=QX1234"])
         archive = os.path.join(environment.root, "archives", "QX123401.QXR")
         os.makedirs(os.path.dirname(archive))
@@ -356,9 +356,21 @@ class DesktopTest(unittest.TestCase):
         xs.press("Return")
         xs.wait_for("the save dialog to go", lambda: not save.is_viewable())
 
+        # The pick: the point moves with the arrows and Enter picks it.
         xs.wait_for("the pick surface", lambda: [w for w in xs.windows(pid=process.pid) if tuple(w.size()) ==
                                                  tuple(self.screen) and w.title() != xs.WATCHER_TITLE])
-        self.assertFalse(report.is_viewable(), "the report dialog is hidden during the pick")
+        xs.press("Left", "Left", "shift+Up", "Return")
+        xs.wait_for("the archive", lambda: os.path.exists(archive) and "numrpt=2" in environment.ini_text())
+        xs.wait_for("the report dialog again", lambda: report.is_viewable())
+
+        shown = xs.run(os.path.join(os.environ["QX_BIN_DIR"], "qxr"), "show", archive)
+        self.assertIn("Plantage au lancement", shown)
+        self.assertIn("Jean Dupont", shown)
+
+        # Closed by its letter too.
+        xs.press("alt+f")
+        xs.wait_for("the report to close", lambda: not xs.dialogs(process.pid))
+        self.watcher(process)
 
 
 if __name__ == "__main__":
