@@ -204,8 +204,11 @@ protected:
     }
 };
 
+// A link back to the folder and a dangling link neither trap nor stop the walk.
 TEST_F(QxrList, JsonOfAFolderEqualsTheRecords)
 {
+    fs::create_directory_symlink(folder, fs::path(folder) / "CD" / "boucle");
+    fs::create_symlink(scratch.File("parti.qxr"), fs::path(folder) / "perdu.qxr");
     const std::string out = scratch.File("liste.json");
     const QxrRun run = Qxr("list --format=json '" + folder + "'", scratch, out);
     ASSERT_EQ(run.status, 0) << run.err;
