@@ -8,6 +8,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qx::platform {
 
@@ -38,6 +39,11 @@ bool EntryExists(const std::string& path);
 // Creates `path` as a new empty file, never taking an existing entry; 0, or
 // the system's error number.
 int CreateNewFile(const std::string& path);
+
+// The files below `folder`, sub-folders included (symbolic links to folders
+// are not followed, so a loop cannot trap the walk), in name order; nothing
+// when the folder or one below it cannot be read.
+std::optional<std::vector<std::string>> FilesUnder(const std::string& folder);
 
 // Deletes the file at `path`; false when it could not be deleted.
 bool RemoveFile(const std::string& path);

@@ -1,6 +1,8 @@
 #include "platform/file_status.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +39,21 @@ int CreateNewFile(const std::string& path)
     if (fd < 0) return errno;
     ::close(fd);
     return 0;
+}
+
+std::optional<std::vector<std::string>> FilesUnder(const std::string& folder)
+{
+    std::error_code error;
+    std::vector<std::string> files;
+    std::filesystem::recursive_directory_iterator walk(folder, error);
+    for (const std::filesystem::recursive_directory_iterator end; !error && walk != end; walk.increment(error)) {
+        // A dangling link is no file, and no reason to stop.
+        std::error_code dangling;
+        if (walk->is_regular_file(dangling)) files.push_back(walk->path().string());
+    }
+    if (error) return std::nullopt;
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 bool RemoveFile(const std::string& path)
