@@ -121,7 +121,7 @@ TEST(StringTable, EveryTextByteForByte)
 
 TEST(StringTable, NumbersWithoutTextGiveEmpty)
 {
-    for (int id : {-1, 0, 100, 102, 109, 146, 160, 1000, 57670}) {
+    for (int id : {-1, 0, 100, 102, 109, 146, 162, 1000, 57670}) {
         EXPECT_EQ(LoadResString(id), "") << "text " << id;
     }
 }

@@ -1,9 +1,10 @@
 #include "compress/platform/file_beside.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
-#include <random>
 #include <unistd.h>
 
 #include "compress/platform/last_error.h"
@@ -27,12 +28,16 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// A hidden name that no other writer picks: the process and a random number.
+// A hidden name that no other writer picks: the process, the clock and a
+// count of the names this process made (creation with O_EXCL settles the
+// rest). No <random> here: its engines would leak out of the library's
+// exports as weak symbols.
 std::string BesideName(const std::string& folder)
 {
-    static std::mt19937 numbers{std::random_device{}()};
+    static std::atomic<unsigned> made{0};
+    const auto ticks = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
     char name[48];
-    std::snprintf(name, sizeof name, ".qx%d-%08x.tmp", static_cast<int>(::getpid()), static_cast<unsigned>(numbers()));
+    std::snprintf(name, sizeof name, ".qx%d-%08x.tmp", static_cast<int>(::getpid()), ticks ^ (made++ * 0x9E3779B9u));
     return folder + name;
 }
 
