@@ -1,0 +1,167 @@
+// The Win32 desktop services run for real under Wine, driven by
+// run-desktop-test: one line on standard output for each thing that
+// happened, which the script reads.
+//   desktop_probe watch    sizes, then the first clipboard image taken,
+//                          shown on the pick surface, and the pick
+//   desktop_probe claim    what the single-copy rule says to a new copy
+
+#include "app/core/clipboard_acceptance.h"
+#include "app/core/incident_pick.h"
+#include "platform/win32/desktop/resource_ids.h"
+#include "platform/win32/desktop/win32_clipboard.h"
+#include "platform/win32/desktop/win32_desktop.h"
+#include "platform/win32/desktop/win32_event_loop.h"
+#include "platform/win32/desktop/win32_pick_surface.h"
+#include "platform/win32/desktop/win32_single_instance.h"
+#include "platform/win32/desktop/win32_watcher_window.h"
+#include "screenshot_pattern.h"
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include <fcntl.h>
+#include <io.h>
+
+namespace {
+
+using namespace qx::platform;
+
+void Say(const char* format, auto... values)
+{
+    std::printf(format, values...);
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+// The first pixel of the image, on a grid of samples, that is not the
+// pattern's; nothing when all agree.
+std::optional<qx::IncidentPoint> FirstWrongPixel(const qx::Bitmap& image)
+{
+    for (int y = 0; y < image.height; y += 7) {
+        for (int x = 0; x < image.width; x += 5) {
+            const qx::Rgb got = qx::PixelColor(image, x, y);
+            const qx::win32_test::PatternColor want = qx::win32_test::PatternAt(x, y);
+            if (got.red != want.red || got.green != want.green || got.blue != want.blue) {
+                return qx::IncidentPoint{x, y};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The thread's DPI awareness as Windows 10 names it (2: per monitor, as the
+// manifest asks); -1 where the system has no such notion.
+int DpiAwareness()
+{
+    const HMODULE user32 = ::GetModuleHandleW(L"user32.dll");
+    using GetContext = HANDLE(WINAPI*)();
+    using GetAwareness = int(WINAPI*)(HANDLE);
+    const auto getContext = reinterpret_cast<GetContext>(
+        reinterpret_cast<void (*)()>(::GetProcAddress(user32, "GetThreadDpiAwarenessContext")));
+    const auto getAwareness = reinterpret_cast<GetAwareness>(
+        reinterpret_cast<void (*)()>(::GetProcAddress(user32, "GetAwarenessFromDpiAwarenessContext")));
+    if (getContext == nullptr || getAwareness == nullptr) return -1;
+    return getAwareness(getContext());
+}
+
+class Probe {
+public:
+    int Watch()
+    {
+        for (const ScreenArea& area : m_desktop.ScreenAreas()) {
+            Say("area %d %d %d %d", area.image.width, area.image.height, area.area.x, area.area.y);
+        }
+        const HDC screen = ::GetDC(nullptr);
+        Say("dpi %d", ::GetDeviceCaps(screen, LOGPIXELSX));
+        ::ReleaseDC(nullptr, screen);
+        Say("awareness %d", DpiAwareness());
+        const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+        Say("resources icon=%d cursor=%d",
+            ::LoadIconW(instance, MAKEINTRESOURCEW(kIconApp)) != nullptr ? 1 : 0,
+            ::LoadCursorW(instance, MAKEINTRESOURCEW(kCursorPick)) != nullptr ? 1 : 0);
+
+        const std::vector<ScreenArea> areas = m_desktop.ScreenAreas();
+        if (areas.empty() || !m_watcher.Create(areas.front().area, [this] { m_loop.Quit(); })) {
+            Say("no watcher window");
+            return 1;
+        }
+        m_watcher.Show(WatcherShow::Minimized);
+        Say("watcher %s", ::IsIconic(m_watcher.Handle()) != FALSE ? "minimised" : "not minimised");
+        m_clipboard.Watch([this] { OnClipboardChanged(); });
+        Say("ready");
+        m_loop.Run();
+        m_clipboard.StopWatching();
+        return 0;
+    }
+
+private:
+    void OnClipboardChanged()
+    {
+        if (m_capturing) return;
+        const std::optional<BitmapInfo> description = m_clipboard.BitmapDescription();
+        if (!description) {
+            Say("no bitmap");
+            return;
+        }
+        const auto accepted = qx::app::AcceptClipboardBitmap(*description, m_desktop);
+        if (!accepted) {
+            Say("refused %d %d", description->width, description->height);
+            return;
+        }
+        const std::optional<qx::Bitmap> image = m_clipboard.CopyBitmap();
+        if (!image) {
+            Say("gone");
+            return;
+        }
+        m_capturing = true;
+        Say("taken %d %d %d", image->width, image->height, image->bitsPerPixel);
+        if (const auto wrong = FirstWrongPixel(*image)) {
+            Say("pixels differ at %d %d", wrong->x, wrong->y);
+        } else {
+            Say("pixels ok");
+        }
+        m_watcher.Show(WatcherShow::Hidden);
+        m_surface.Show(*image,
+                       accepted->capturedWindow == kNoWindow ? ImagePlacement::CoversArea : ImagePlacement::OnWhite,
+                       accepted->shownOver);
+        RECT shown{};
+        ::GetWindowRect(m_surface.Window(), &shown);
+        Say("pick shown %ld %ld %ld %ld", shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top);
+        m_pick.Begin();
+        m_surface.RunPick(m_pick);
+        m_surface.Hide();
+        m_watcher.Show(WatcherShow::Minimized);
+        const qx::IncidentPoint point = m_pick.Point();
+        if (point.IsPicked()) {
+            Say("picked %d %d", point.x, point.y);
+        } else {
+            Say("cancelled");
+        }
+        m_loop.Quit();
+    }
+
+    Win32EventLoop m_loop;
+    Win32WatcherWindow m_watcher;
+    Win32Desktop m_desktop;
+    Win32Clipboard m_clipboard{m_watcher};
+    Win32PickSurface m_surface;
+    qx::app::IncidentPick m_pick;
+    bool m_capturing = false;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Lines end in "\n" alone, as the script reads them.
+    _setmode(_fileno(stdout), _O_BINARY);
+    if (argc == 2 && std::strcmp(argv[1], "watch") == 0) return Probe().Watch();
+    if (argc == 2 && std::strcmp(argv[1], "claim") == 0) {
+        Win32SingleInstance instance;
+        Say(instance.Claim(nullptr) == qx::platform::InstanceClaim::First ? "first" : "already running");
+        return 0;
+    }
+    std::fprintf(stderr, "usage: desktop_probe watch|claim\n");
+    return 64;
+}
