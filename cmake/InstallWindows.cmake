@@ -9,3 +9,4 @@ foreach(program qxbeta qxr)
   endif()
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/src/resources/help/aide.html DESTINATION bin)
+

@@ -4,6 +4,8 @@
 //   desktop_probe watch    sizes, then the first clipboard image taken,
 //                          shown on the pick surface, and the pick
 //   desktop_probe claim    what the single-copy rule says to a new copy
+//   desktop_probe close    closes the running copy's watcher window, as the
+//                          close command of its taskbar button does
 
 #include "app/core/clipboard_acceptance.h"
 #include "app/core/incident_pick.h"
@@ -162,6 +164,12 @@ int main(int argc, char* argv[])
         Say(instance.Claim(nullptr) == qx::platform::InstanceClaim::First ? "first" : "already running");
         return 0;
     }
-    std::fprintf(stderr, "usage: desktop_probe watch|claim\n");
+    if (argc == 2 && std::strcmp(argv[1], "close") == 0) {
+        const std::wstring& name = Win32WatcherWindow::Name();
+        const HWND watcher = ::FindWindowW(name.c_str(), name.c_str());
+        Say(watcher != nullptr && ::PostMessageW(watcher, WM_SYSCOMMAND, SC_CLOSE, 0) != FALSE ? "closed" : "none");
+        return 0;
+    }
+    std::fprintf(stderr, "usage: desktop_probe watch|claim|close\n");
     return 64;
 }
