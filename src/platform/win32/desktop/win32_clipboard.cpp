@@ -1,6 +1,6 @@
 #include "platform/win32/desktop/win32_clipboard.h"
 
-#include "platform/win32/desktop/clipboard_dib.h"
+#include "platform/clipboard_dib.h"
 
 namespace qx::platform {
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 
-// The clipboard's packed device-independent bitmap (CF_DIB, as Print Screen
-// and most programs put it there) in the program's bitmap type. Bytes in,
-// bitmap out: every field is checked against the block before it is used.
+// The Windows clipboard's packed device-independent bitmap (CF_DIB, as Print
+// Screen and most programs put it there) in the program's bitmap type. Bytes
+// in, bitmap out: another program's bytes, so every field is checked against
+// the block before it is used.
 
 #include "platform/bitmap.h"
 #include "platform/clipboard.h"

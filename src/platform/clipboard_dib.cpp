@@ -1,4 +1,4 @@
-#include "platform/win32/desktop/clipboard_dib.h"
+#include "platform/clipboard_dib.h"
 
 #include "bytes/little_endian.h"
 
