@@ -90,6 +90,9 @@ public:
         }
         m_watcher.Show(WatcherShow::Minimized);
         Say("watcher %s", ::IsIconic(m_watcher.Handle()) != FALSE ? "minimised" : "not minimised");
+        // What a click on its taskbar button asks for.
+        ::SendMessageW(m_watcher.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+        Say("restore %s", ::IsIconic(m_watcher.Handle()) != FALSE ? "refused" : "done");
         m_clipboard.Watch([this] { OnClipboardChanged(); });
         Say("ready");
         m_loop.Run();
@@ -117,7 +120,8 @@ private:
             return;
         }
         m_capturing = true;
-        Say("taken %d %d %d", image->width, image->height, image->bitsPerPixel);
+        Say("taken %d %d %d %s", image->width, image->height, image->bitsPerPixel,
+            accepted->capturedWindow == kNoWindow ? "screen" : "window");
         if (const auto wrong = FirstWrongPixel(*image)) {
             Say("pixels differ at %d %d", wrong->x, wrong->y);
         } else {

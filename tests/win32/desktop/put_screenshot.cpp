@@ -2,6 +2,10 @@
 // (CF_DIB) of WIDTH by HEIGHT pixels at BITS per pixel (24 or 32) holding
 // the test pattern.
 //   put_screenshot WIDTH HEIGHT [BITS]
+// Or as Alt+Print Screen does: opens a window of WIDTH by HEIGHT, brings it
+// to the foreground, puts an image of its outer size on the clipboard and
+// stays until it is ended.
+//   put_screenshot --window WIDTH HEIGHT
 
 #include "screenshot_pattern.h"
 
@@ -11,15 +15,48 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace {
+
+int PutImage(int width, int height, int bits);
+
+// A plain top-level window in the foreground, as the tester's work is.
+HWND OpenForegroundWindow(int width, int height)
+{
+    const HWND window = ::CreateWindowExW(0, L"STATIC", L"Travail du testeur", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                          100, 80, width, height, nullptr, nullptr, nullptr, nullptr);
+    ::SetForegroundWindow(window);
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) ::DispatchMessageW(&message);
+    return window;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    if (argc == 4 && std::strcmp(argv[1], "--window") == 0) {
+        const HWND window = OpenForegroundWindow(std::atoi(argv[2]), std::atoi(argv[3]));
+        RECT outer;
+        ::GetWindowRect(window, &outer);
+        const int status = PutImage(outer.right - outer.left, outer.bottom - outer.top, 32);
+        if (status != 0) return status;
+        std::fflush(stdout);
+        MSG message;
+        while (::GetMessageW(&message, nullptr, 0, 0) > 0) ::DispatchMessageW(&message);
+        return 0;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: put_screenshot WIDTH HEIGHT [BITS]\n");
+        std::fprintf(stderr, "usage: put_screenshot WIDTH HEIGHT [BITS] | --window WIDTH HEIGHT\n");
         return 64;
     }
-    const int width = std::atoi(argv[1]);
-    const int height = std::atoi(argv[2]);
     const int bits = argc > 3 ? std::atoi(argv[3]) : 32;
+    return PutImage(std::atoi(argv[1]), std::atoi(argv[2]), bits);
+}
+
+namespace {
+
+int PutImage(int width, int height, int bits)
+{
     if (width <= 0 || height <= 0 || (bits != 24 && bits != 32)) return 64;
     const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
     const std::size_t size = sizeof(BITMAPINFOHEADER) + stride * height;
@@ -63,3 +100,5 @@ int main(int argc, char* argv[])
     std::printf("put %dx%d %d\n", width, height, bits);
     return 0;
 }
+
+} // namespace
