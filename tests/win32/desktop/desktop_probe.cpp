@@ -6,6 +6,8 @@
 //   desktop_probe claim    what the single-copy rule says to a new copy
 //   desktop_probe close    closes the running copy's watcher window, as the
 //                          close command of its taskbar button does
+//   desktop_probe tray     the notification-area icon, its tooltip, and its
+//                          menu opened as a right click on the icon opens it
 
 #include "app/core/clipboard_acceptance.h"
 #include "app/core/incident_pick.h"
@@ -15,12 +17,15 @@
 #include "platform/win32/desktop/win32_event_loop.h"
 #include "platform/win32/desktop/win32_pick_surface.h"
 #include "platform/win32/desktop/win32_single_instance.h"
+#include "platform/win32/desktop/win32_tray_presence.h"
 #include "platform/win32/desktop/win32_watcher_window.h"
 #include "screenshot_pattern.h"
 
 #include <cstdio>
 #include <cstring>
 #include <optional>
+
+#include <shellapi.h>
 
 #include <fcntl.h>
 #include <io.h>
@@ -156,6 +161,38 @@ private:
     bool m_capturing = false;
 };
 
+// The icon's menu, asked for as the notification area asks when the tester
+// right-clicks the icon; the script picks an entry with the keyboard.
+int Tray()
+{
+    Win32EventLoop loop;
+    Win32TrayPresence presence;
+    const bool shown = presence.Show({[] { Say("about chosen"); }, [&loop] {
+                                          Say("quit chosen");
+                                          loop.Quit();
+                                      }});
+    Say("tray %s", shown ? "shown" : "not shown");
+    if (!shown) return 1;
+    presence.SetToolTip("En attente\r\nd'une capture");
+    const HWND window = ::FindWindowW(L"QXBeta.Tray", nullptr);
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof data;
+    data.hWnd = window;
+    data.uID = 1;
+    data.uFlags = NIF_TIP;
+    // The icon the shell holds answers to its identity: modifying it works
+    // only while it is there.
+    Say("icon %s", ::Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE ? "present" : "missing");
+    loop.Post([window] {
+        // Both forms: the window knows which one its icon's version sends.
+        ::PostMessageW(window, WM_APP + 2, 0, MAKELPARAM(WM_CONTEXTMENU, 1));
+        ::PostMessageW(window, WM_APP + 2, 0, MAKELPARAM(WM_RBUTTONUP, 1));
+        Say("menu asked");
+    });
+    loop.Run();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -168,6 +205,7 @@ int main(int argc, char* argv[])
         Say(instance.Claim(nullptr) == qx::platform::InstanceClaim::First ? "first" : "already running");
         return 0;
     }
+    if (argc == 2 && std::strcmp(argv[1], "tray") == 0) return Tray();
     if (argc == 2 && std::strcmp(argv[1], "close") == 0) {
         const std::wstring& name = Win32WatcherWindow::Name();
         const HWND watcher = ::FindWindowW(name.c_str(), name.c_str());
