@@ -83,6 +83,9 @@ void Win32PickSurface::RunPick(PickEvents& events)
     }
     m_events = &events;
     const HWND previousCapture = ::SetCapture(window);
+    // While the mouse is held no WM_SETCURSOR comes: the cursor is set here.
+    const HCURSOR previousCursor =
+        ::SetCursor(::LoadCursorW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kCursorPick)));
     MSG message;
     while (events.IsPicking()) {
         // The surface's messages only: the rest of the program waits.
@@ -95,6 +98,7 @@ void Win32PickSurface::RunPick(PickEvents& events)
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
     }
+    ::SetCursor(previousCursor);
     if (previousCapture != nullptr) {
         ::SetCapture(previousCapture);
     } else {
