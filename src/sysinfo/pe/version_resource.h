@@ -3,7 +3,7 @@
 // Finding the version resource of a PE image (PE32 or PE32+): the resource
 // directory, type RT_VERSION, name VS_VERSION_INFO, its first language.
 
-#include "platform/file_reader.h"
+#include "platform/files.h"
 
 #include <cstdint>
 #include <optional>
