@@ -91,7 +91,9 @@ TEST(AcceptClipboardBitmap, TakesTheForegroundWindowsOuterSizeAndVisibleFrameAli
     for (const auto& c : cases) {
         const auto result = AcceptClipboardBitmap(platform::BitmapInfo{c.width, c.height, 1, 32}, desktop);
         EXPECT_EQ(result.has_value(), c.taken) << c.width << "x" << c.height;
-        if (result) EXPECT_EQ(*result, (AcceptedCapture{kEditor, kLeft}));
+        if (result) {
+            EXPECT_EQ(*result, (AcceptedCapture{kEditor, kLeft}));
+        }
     }
     EXPECT_EQ(AcceptedSizes(desktop), (std::vector<platform::Size>{{1920, 1080}, {654, 487}, {640, 480}}));
 }
