@@ -218,21 +218,25 @@ void Press(HWND dialog, int command)
     ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
 }
 
+struct OwnedSearch {
+    HWND owner;
+    HWND found;
+};
+
+BOOL CALLBACK FindOwned(HWND window, LPARAM data)
+{
+    auto* search = reinterpret_cast<OwnedSearch*>(data);
+    if (::GetWindow(window, GW_OWNER) != search->owner || !::IsWindowVisible(window)) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
 // The message box owned by `owner`, when one is shown.
 HWND OwnedMessageBox(HWND owner)
 {
-    HWND found = nullptr;
-    struct Search {
-        HWND owner;
-        HWND* found;
-    } search{owner, &found};
-    ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND window, LPARAM data) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(data);
-        if (::GetWindow(window, GW_OWNER) != s->owner || !::IsWindowVisible(window)) return TRUE;
-        *s->found = window;
-        return FALSE;
-    }, reinterpret_cast<LPARAM>(&search));
-    return found;
+    OwnedSearch search{owner, nullptr};
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindOwned, reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 std::wstring MessageBoxText(HWND box)
