@@ -14,6 +14,7 @@
 #include "ui/wait_cursor.h"
 #include "ui/win32/win32_dialog_window.h"
 #include "ui/win32/wide_texts.h"
+#include "timer_script.h"
 #include "wine_test_support.h"
 
 #include <windows.h>
@@ -170,40 +171,10 @@ void CheckTemplate(const res::DialogTemplate& tmpl)
     g_checks.Expect(::IsWindow(window) == FALSE, name + " window destroyed");
 }
 
-// Steps run one per tick of a timer of this thread while a modal dialog
-// runs; a step that returns false is tried again at the next tick.
-struct Script {
-    std::vector<std::function<bool()>> steps;
-    std::size_t next = 0;
-    int idleTicks = 0;
-};
-
-Script* g_script = nullptr;
-constexpr UINT kTickMs = 50;
-// A dialog that a step waits for in vain ends the program's wait (60 s).
-constexpr int kMaxIdleTicks = 1200;
-
-void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
+int RunScripted(ui::CDialog& dialog, std::vector<wine_test::Step> steps)
 {
-    if (g_script == nullptr || g_script->next >= g_script->steps.size()) return;
-    if (g_script->steps[g_script->next]()) {
-        ++g_script->next;
-        g_script->idleTicks = 0;
-    } else if (++g_script->idleTicks > kMaxIdleTicks) {
-        std::printf("FAILED: step %zu never happened\n", g_script->next);
-        std::exit(1);
-    }
-}
-
-int RunScripted(ui::CDialog& dialog, std::vector<std::function<bool()>> steps)
-{
-    Script script{std::move(steps)};
-    g_script = &script;
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, kTickMs, Tick);
-    const int result = dialog.DoModal();
-    ::KillTimer(nullptr, timer);
-    g_script = nullptr;
-    g_checks.ExpectEq(script.next, script.steps.size(), "every step ran");
+    int result = ui::kDialogFailed;
+    g_checks.Expect(wine_test::RunScripted([&] { result = dialog.DoModal(); }, std::move(steps)), "every step ran");
     return result;
 }
 
@@ -218,25 +189,9 @@ void Press(HWND dialog, int command)
     ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
 }
 
-struct OwnedSearch {
-    HWND owner;
-    HWND found;
-};
-
-BOOL CALLBACK FindOwned(HWND window, LPARAM data)
-{
-    auto* search = reinterpret_cast<OwnedSearch*>(data);
-    if (::GetWindow(window, GW_OWNER) != search->owner || !::IsWindowVisible(window)) return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
-// The message box owned by `owner`, when one is shown.
 HWND OwnedMessageBox(HWND owner)
 {
-    OwnedSearch search{owner, nullptr};
-    ::EnumThreadWindows(::GetCurrentThreadId(), FindOwned, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return wine_test::OwnedDialog(owner);
 }
 
 std::wstring MessageBoxText(HWND box)
