@@ -5,7 +5,7 @@
 // in, bitmap out: another program's bytes, so every field is checked against
 // the block before it is used.
 
-#include "platform/bitmap.h"
+#include "bitmap/bitmap.h"
 #include "platform/clipboard.h"
 
 #include <cstdint>

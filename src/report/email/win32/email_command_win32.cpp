@@ -3,8 +3,8 @@
 #include "platform/win32/mail/mapi_mail_composer.h"
 #include "platform/win32/win32_files.h"
 #include "report/dialogs/notice_dlg.h"
+#include "report/email/email_archive.h"
 #include "report/email/email_ui.h"
-#include "report/email/report_archive.h"
 #include "report/email/win32/save_archive_dialog.h"
 
 namespace qx::report {
