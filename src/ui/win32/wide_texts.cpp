@@ -5,31 +5,16 @@
 #include <windows.h>
 
 namespace qx::ui {
-namespace {
-
-constexpr UINT kWindows1252 = 1252;
-
-std::wstring Widen(UINT codePage, std::string_view bytes)
-{
-    if (bytes.empty()) return {};
-    const int length = static_cast<int>(bytes.size());
-    const int needed = ::MultiByteToWideChar(codePage, 0, bytes.data(), length, nullptr, 0);
-    if (needed <= 0) return {};
-    std::wstring wide(static_cast<std::size_t>(needed), L'\0');
-    ::MultiByteToWideChar(codePage, 0, bytes.data(), length, wide.data(), needed);
-    return wide;
-}
-
-} // namespace
 
 std::wstring WideFromUtf8(std::string_view utf8)
 {
-    return Widen(CP_UTF8, utf8);
-}
-
-std::wstring WideFromCp1252(std::string_view cp1252)
-{
-    return Widen(kWindows1252, cp1252);
+    if (utf8.empty()) return {};
+    const int length = static_cast<int>(utf8.size());
+    const int needed = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
+    if (needed <= 0) return {};
+    std::wstring wide(static_cast<std::size_t>(needed), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), needed);
+    return wide;
 }
 
 std::string Cp1252FromWide(std::wstring_view wide)

@@ -1,5 +1,6 @@
 #include "ui/win32/win32_control.h"
 
+#include "platform/win32/desktop/wide_cp1252.h"
 #include "ui/win32/wide_texts.h"
 
 #include <commctrl.h>
@@ -27,7 +28,7 @@ std::string Win32Control::GetText() const
 
 void Win32Control::SetText(std::string_view text)
 {
-    ::SetWindowTextW(m_window, WideFromCp1252(text).c_str());
+    ::SetWindowTextW(m_window, platform::WideFromCp1252(text).c_str());
 }
 
 int Win32Control::GetCheck() const

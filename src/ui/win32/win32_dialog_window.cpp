@@ -1,5 +1,6 @@
 #include "ui/win32/win32_dialog_window.h"
 
+#include "platform/win32/desktop/wide_cp1252.h"
 #include "platform/win32/owner_hwnd.h"
 #include "ui/win32/dialog_template_bytes.h"
 #include "ui/win32/wait_cursor_state.h"
@@ -205,14 +206,14 @@ void Win32DialogWindow::AppendSystemMenu(int command, std::string_view text)
         ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         return;
     }
-    ::AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(command), WideFromCp1252(text).c_str());
+    ::AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(command), platform::WideFromCp1252(text).c_str());
     m_systemMenuCommands.insert(command & static_cast<int>(kSysCommandMask));
 }
 
 void Win32DialogWindow::ShowMessageBox(std::string_view text, platform::MessageIcon icon)
 {
     const UINT type = MB_OK | (icon == platform::MessageIcon::Information ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
-    ::MessageBoxW(m_window, WideFromCp1252(text).c_str(), ApplicationCaption().c_str(), type);
+    ::MessageBoxW(m_window, platform::WideFromCp1252(text).c_str(), ApplicationCaption().c_str(), type);
 }
 
 platform::OwnerWindow* Win32DialogWindow::Owner()

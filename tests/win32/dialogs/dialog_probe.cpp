@@ -349,6 +349,36 @@ void CheckReportTemplateExchange()
     g_checks.ExpectEq(dialog.m_prints, 1, "the default button pressed once");
 }
 
+// A notice's check box both ways: checked by the field, unchecked by a
+// click, read back as 0 on OK.
+class CheckDialog final : public ui::CDialog {
+public:
+    CheckDialog() : CDialog(res::kDialogCaptureNotice) {}
+
+    int m_bDontShowAgain = 1;
+
+protected:
+    void DoDataExchange(ui::CDataExchange& dx) override { ui::DDX_Check(dx, res::kIdDontShowAgain, m_bDontShowAgain); }
+};
+
+void CheckBoxExchange()
+{
+    CheckDialog dialog;
+    HWND window = nullptr;
+    const int result = RunScripted(dialog, {
+        [&] { return (window = Running(dialog)) != nullptr; },
+        [&] {
+            g_checks.Expect(Checked(window, res::kIdDontShowAgain), "field 1 checks the box");
+            ::SendDlgItemMessageW(window, res::kIdDontShowAgain, BM_CLICK, 0, 0);
+            // Enter presses the default button, OK.
+            ::PostMessageW(window, WM_KEYDOWN, VK_RETURN, 0);
+            return true;
+        },
+    });
+    g_checks.ExpectEq(result, static_cast<int>(IDOK), "the notice ends with OK");
+    g_checks.ExpectEq(dialog.m_bDontShowAgain, 0, "the clicked box read back unchecked");
+}
+
 // The about box's text, the progress bar's positions, the busy window.
 void CheckSmallDialogs()
 {
@@ -407,6 +437,7 @@ int main()
     }
     CheckIdentityExchange();
     CheckReportTemplateExchange();
+    CheckBoxExchange();
     CheckSmallDialogs();
     return g_checks.Finish();
 }
