@@ -1,0 +1,19 @@
+#pragma once
+
+// The "FileVersion" text of a file through the system's VERSION functions
+// (GetFileVersionInfoSizeW, GetFileVersionInfoW, VerQueryValueW): the first
+// entry of "\VarFileInfo\Translation" names the language and code page of
+// "\StringFileInfo\<LLLLCCCC>\FileVersion". The wide functions are used and
+// the text converted to Windows-1252 here, so the result does not depend on
+// the machine's ANSI code page.
+
+#include <optional>
+#include <string>
+
+namespace qx::platform {
+
+// Nothing when the file has no version resource, a resource larger than
+// 65520 bytes, no full translation entry, or no such text.
+std::optional<std::string> QueryFileVersionText(const std::string& path);
+
+} // namespace qx::platform
