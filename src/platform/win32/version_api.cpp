@@ -16,6 +16,17 @@ namespace {
 
 constexpr DWORD kLargestResource = 0xFFF0;
 
+// The resource's own length: the first field of its VS_VERSIONINFO block.
+// GetFileVersionInfoSizeW answers more than that (room for a converted
+// copy), so the limit is checked here.
+DWORD ResourceLength(const std::vector<std::uint8_t>& block)
+{
+    if (block.size() < sizeof(WORD)) return 0;
+    WORD length = 0;
+    std::memcpy(&length, block.data(), sizeof(length));
+    return length;
+}
+
 } // namespace
 
 std::optional<std::string> QueryFileVersionText(const std::string& path)
@@ -23,9 +34,11 @@ std::optional<std::string> QueryFileVersionText(const std::string& path)
     const std::wstring file = WideFromUtf8(path);
     DWORD handle = 0;
     const DWORD size = ::GetFileVersionInfoSizeW(file.c_str(), &handle);
-    if (size == 0 || size > kLargestResource) return std::nullopt;
+    if (size == 0) return std::nullopt;
     std::vector<std::uint8_t> block(size);
     if (!::GetFileVersionInfoW(file.c_str(), handle, size, block.data())) return std::nullopt;
+    const DWORD length = ResourceLength(block);
+    if (length == 0 || length > kLargestResource) return std::nullopt;
 
     void* translations = nullptr;
     UINT translationsLength = 0;

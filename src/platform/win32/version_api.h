@@ -13,7 +13,9 @@
 namespace qx::platform {
 
 // Nothing when the file has no version resource, a resource larger than
-// 65520 bytes, no full translation entry, or no such text.
+// 65520 bytes (the resource's own length, not the larger buffer size that
+// GetFileVersionInfoSizeW asks for), no full translation entry, or no such
+// text.
 std::optional<std::string> QueryFileVersionText(const std::string& path);
 
 } // namespace qx::platform
