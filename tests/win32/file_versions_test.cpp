@@ -12,6 +12,7 @@
 #include "support/pe_writer.h"
 #include "sysinfo/file_version.h"
 
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -100,6 +101,15 @@ std::optional<std::string> OwnReader(platform::FileReader& files, const std::str
     return text;
 }
 
+bool IsNewExecutable(const std::string& path)
+{
+    const std::string bytes = win32_test::ReadBytes(path);
+    if (bytes.size() < 0x40 || !bytes.starts_with("MZ")) return false;
+    std::uint32_t header = 0;
+    std::memcpy(&header, bytes.data() + 0x3C, sizeof(header));
+    return header + 2 <= bytes.size() && bytes.compare(header, 2, "NE") == 0;
+}
+
 std::string Shown(const std::optional<std::string>& version)
 {
     return version ? "\"" + *version + "\"" : "none";
@@ -141,13 +151,17 @@ int main(int argc, char** argv)
         checks.Expect(platform::QueryFileVersionText(path) == std::string(version), std::string(name) + "'s version");
     }
 
-    // The system's own libraries, whatever their resources hold.
+    // The system's own libraries, whatever their resources hold. The 16-bit
+    // ones (New Executables, in a 32-bit prefix) are read by the VERSION
+    // functions only: the PE reader knows no 16-bit image.
     wchar_t system[MAX_PATH];
     const UINT length = ::GetSystemDirectoryW(system, MAX_PATH);
     const std::string systemFolder = platform::Utf8FromWide({system, length});
     int libraries = 0;
     for (const std::string& name : files.FindFiles(win32_test::Join(systemFolder, "*.dll"))) {
-        CheckAgree(checks, files, win32_test::Join(systemFolder, name), name);
+        const std::string path = win32_test::Join(systemFolder, name);
+        if (IsNewExecutable(path)) continue;
+        CheckAgree(checks, files, path, name);
         ++libraries;
     }
     checks.Expect(libraries > 50, "the system folder's libraries were compared: " + std::to_string(libraries));
