@@ -2,7 +2,11 @@
 // environment: ORVANE55.EXE with QXRT32.DLL and QXKERN.DLL, two copies,
 // installed in a folder whose name no ANSI code page holds.
 //
-//   modules_test STANDINS_FOLDER
+//   modules_test STANDINS_FOLDER [psapi]
+//
+// With "psapi", only the PSAPI provider is tested: the stand-ins are 32-bit
+// and this program 64-bit, which Wine's Toolhelp32 refuses (access denied)
+// where Windows lists the 32-bit modules.
 
 #include "win32_test_support.h"
 
@@ -127,10 +131,11 @@ int main(int argc, char** argv)
     checks.Expect(first.Ready() && second.Ready(), "the stand-ins run with their libraries loaded");
 
     platform::PsapiProcessSource psapi;
-    platform::ToolhelpProcessSource toolhelp;
     CheckSource(checks, "PSAPI", psapi, first, at);
-    CheckSource(checks, "Toolhelp", toolhelp, second, at);
     CheckReport(checks, "NT provider (PSAPI)", psapi, sysinfo::Provider::Nt, at);
+    if (argc >= 3 && std::string(argv[2]) == "psapi") return checks.Finish();
+    platform::ToolhelpProcessSource toolhelp;
+    CheckSource(checks, "Toolhelp", toolhelp, second, at);
     CheckReport(checks, "95 provider (Toolhelp)", toolhelp, sysinfo::Provider::Win95, at);
     return checks.Finish();
 }
