@@ -1,7 +1,7 @@
 // File versions through the system's VERSION functions and through our own
-// PE reader, which must agree on every file: the generated fixtures (good
-// ones and ones without a usable version), the stand-ins built with a
-// resource compiler, and the system's own libraries.
+// reader of PE and NE images, which must agree on every file: the generated
+// fixtures (good ones and ones without a usable version), the stand-ins built
+// with a resource compiler, and the system's own libraries.
 //
 //   file_versions_test STANDINS_FOLDER
 
@@ -12,7 +12,6 @@
 #include "support/pe_writer.h"
 #include "sysinfo/file_version.h"
 
-#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -88,6 +87,22 @@ const std::vector<Fixture>& Fixtures()
         {"a resource of 40000 bytes", [] { return ResourceOfSize(40000); }, "5.50"},
         {"a resource of 65520 bytes", [] { return ResourceOfSize(65520); }, "5.50"},
         {"a resource of 65524 bytes", [] { return ResourceOfSize(65524); }, std::nullopt},
+        {"16-bit image", [] { return test::NeWithVersion("3.10"); }, "3.10"},
+        {"16-bit image, text in Windows-1252", [] { return test::NeWithVersion("3.10 \xC3\xA9t\xC3\xA9"); },
+         std::string("3.10 \xE9t\xE9")},
+        {"16-bit image, byte-aligned table",
+         [] {
+             return test::BuildNeImage({test::EncodeNarrowBlock(test::VersionInfoBlock(test::SimpleVersion("3.11"))), 1, 0})
+                 .bytes;
+         },
+         "3.11"},
+        {"16-bit image without VarFileInfo",
+         [] {
+             return test::BuildNeImage({test::EncodeNarrowBlock(test::VersionInfoBlock(
+                                            Spec([](VersionResourceSpec& w) { w.withVarFileInfo = false; })))})
+                 .bytes;
+         },
+         std::nullopt},
         {"not a PE image", [] { return Bytes(4096, 0x7F); }, std::nullopt},
         {"an empty file", [] { return Bytes{}; }, std::nullopt},
     };
@@ -99,15 +114,6 @@ std::optional<std::string> OwnReader(platform::FileReader& files, const std::str
     std::string text;
     if (!sysinfo::ReadFileVersion(files, path, text)) return std::nullopt;
     return text;
-}
-
-bool IsNewExecutable(const std::string& path)
-{
-    const std::string bytes = win32_test::ReadBytes(path);
-    if (bytes.size() < 0x40 || !bytes.starts_with("MZ")) return false;
-    std::uint32_t header = 0;
-    std::memcpy(&header, bytes.data() + 0x3C, sizeof(header));
-    return header + 2 <= bytes.size() && bytes.compare(header, 2, "NE") == 0;
 }
 
 std::string Shown(const std::optional<std::string>& version)
@@ -151,17 +157,14 @@ int main(int argc, char** argv)
         checks.Expect(platform::QueryFileVersionText(path) == std::string(version), std::string(name) + "'s version");
     }
 
-    // The system's own libraries, whatever their resources hold. The 16-bit
-    // ones (New Executables, in a 32-bit prefix) are read by the VERSION
-    // functions only: the PE reader knows no 16-bit image.
+    // The system's own libraries, whatever their resources hold (16-bit ones
+    // among them in a 32-bit prefix).
     wchar_t system[MAX_PATH];
     const UINT length = ::GetSystemDirectoryW(system, MAX_PATH);
     const std::string systemFolder = platform::Utf8FromWide({system, length});
     int libraries = 0;
     for (const std::string& name : files.FindFiles(win32_test::Join(systemFolder, "*.dll"))) {
-        const std::string path = win32_test::Join(systemFolder, name);
-        if (IsNewExecutable(path)) continue;
-        CheckAgree(checks, files, path, name);
+        CheckAgree(checks, files, win32_test::Join(systemFolder, name), name);
         ++libraries;
     }
     checks.Expect(libraries > 50, "the system folder's libraries were compared: " + std::to_string(libraries));
