@@ -5,7 +5,7 @@
 // ratio; the fastest iteration counts, by wall clock and by CPU time, since
 // other work on the cores lengthens some iterations.
 #include "bitmap/write_screen_bitmap.h"
-#include "platform/posix/posix_file_store.h"
+#include "platform/posix/posix_files.h"
 #include "report/email/report_text.h"
 #include "support/bitmap_fixtures.h"
 #include "support/report_record_builder.h"
@@ -59,7 +59,7 @@ CReportRecord Record()
 }
 
 // The report file as the E-mail command makes it: the bitmap file, then the text.
-bool WriteReportFile(qx::platform::FileStore& files, const std::string& path)
+bool WriteReportFile(qx::platform::Files& files, const std::string& path)
 {
     if (!qx::bitmap::WriteScreenBitmap(Screen(), files, path)) return false;
     const auto file = files.Open(path, qx::platform::OpenMode::Append);
@@ -98,7 +98,7 @@ bool Gzip6(const std::string& source, const std::string& packed)
 void BM_ReportFileAndArchive(benchmark::State& state)
 {
     qx::test::ScratchDir dir;
-    qx::platform::PosixFileStore files;
+    qx::platform::PosixFiles files;
     const std::string report = dir.File("QX0001.TMP");
     const std::string archive = dir.File("QX000001.QXR");
     Screen();
@@ -118,7 +118,7 @@ void BM_ReportFileAndArchive(benchmark::State& state)
 void BM_ReportFileOnly(benchmark::State& state)
 {
     qx::test::ScratchDir dir;
-    qx::platform::PosixFileStore files;
+    qx::platform::PosixFiles files;
     const std::string report = dir.File("QX0001.TMP");
     Screen();
     FastestTime time;
@@ -135,7 +135,7 @@ void BM_ReportFileOnly(benchmark::State& state)
 void BM_Gzip6(benchmark::State& state)
 {
     qx::test::ScratchDir dir;
-    qx::platform::PosixFileStore files;
+    qx::platform::PosixFiles files;
     const std::string report = dir.File("QX0001.TMP");
     const std::string packed = dir.File("report.gz");
     if (!WriteReportFile(files, report)) {

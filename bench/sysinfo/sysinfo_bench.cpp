@@ -4,9 +4,8 @@
 // each, both over the same fixture installation. Prints both times in
 // milliseconds and their ratio.
 #include "platform/posix/linux_version_source.h"
-#include "platform/posix/local_system_services.h"
-#include "platform/posix/posix_file_reader.h"
-#include "platform/posix/posix_file_store.h"
+#include "wiring/posix/local_system_services.h"
+#include "platform/posix/posix_files.h"
 #include "platform/posix/posix_program_runner.h"
 #include "support/fake_process_source.h"
 #include "support/pe_writer.h"
@@ -116,15 +115,15 @@ void Gather(benchmark::State& state, const qx::sysinfo::SystemServices& services
 
 void BM_GatherThisMachine(benchmark::State& state)
 {
-    const qx::platform::LocalSystemServices system;
+    const qx::wiring::LocalSystemServices system;
     Gather(state, system.Services(), g_real);
 }
 
 void BM_GatherSynthetic500x80(benchmark::State& state)
 {
     const qx::platform::LinuxVersionSource version;
-    qx::platform::PosixFileReader files;
-    qx::platform::PosixFileStore store;
+    qx::platform::PosixFiles files;
+    qx::platform::PosixFiles store;
     qx::platform::PosixProgramRunner programs;
     const qx::sysinfo::SystemServices services{version, TheFixture().synthetic, qx::sysinfo::Provider::Nt,
                                                "qxbeta", files, files, store, programs};

@@ -25,7 +25,7 @@ std::array<std::uint8_t, kFileHeaderSize> BuildBmpFileHeader(std::uint32_t pixel
     return header;
 }
 
-bool WriteBmpFile(platform::FileStore& files, const std::string& path, std::span<const std::uint8_t> header,
+bool WriteBmpFile(platform::Files& files, const std::string& path, std::span<const std::uint8_t> header,
                   std::span<const std::uint8_t> pixels, Colours colours)
 {
     const std::unique_ptr<platform::OutputFile> file = files.Open(path, platform::OpenMode::Replace);

@@ -3,7 +3,7 @@
 // The bitmap file: the 14-byte file header, then the image of BuildBmpImage.
 
 #include "bitmap/bmp_image.h"
-#include "platform/file_store.h"
+#include "platform/files.h"
 
 #include <array>
 #include <cstdint>
@@ -23,7 +23,7 @@ std::array<std::uint8_t, kFileHeaderSize> BuildBmpFileHeader(std::uint32_t pixel
 // bytes. True when every byte was stored and the file closed cleanly; any
 // failed or short write ends the writing and gives false (the file then holds
 // what was written, for the caller to delete).
-bool WriteBmpFile(platform::FileStore& files, const std::string& path, std::span<const std::uint8_t> header,
+bool WriteBmpFile(platform::Files& files, const std::string& path, std::span<const std::uint8_t> header,
                   std::span<const std::uint8_t> pixels, Colours colours);
 
 } // namespace qx::bitmap

@@ -5,7 +5,7 @@
 
 namespace qx::bitmap {
 
-bool WriteScreenBitmap(const Bitmap& screen, platform::FileStore& files, const std::string& path)
+bool WriteScreenBitmap(const Bitmap& screen, platform::Files& files, const std::string& path)
 {
     const std::optional<BmpImage> image = BuildBmpImage(screen, DefaultDevicePalette());
     return image && WriteBmpFile(files, path, image->header, image->pixels, image->colours);

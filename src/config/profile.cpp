@@ -3,8 +3,8 @@
 #include "config/ini_document.h"
 #include "config/profile_file.h"
 #include "config/profile_place.h"
-#include "platform/posix/wine_drives.h"
-#include "platform/whole_files.h"
+#include "platform/files.h"
+#include "platform/user_places.h"
 
 #include <algorithm>
 #include <optional>
@@ -39,8 +39,7 @@ Profile Profile::ForCurrentUser()
 
 std::string Profile::UnixPath(const std::string& stored) const
 {
-    if (!platform::HasDriveLetter(stored)) return stored;
-    return platform::WineDrives::OfPrefix(m_winePrefix).UnixPath(stored).value_or(stored);
+    return platform::LocalPathOf(stored, m_winePrefix).value_or(stored);
 }
 
 std::filesystem::path Profile::FilePath() const
@@ -50,7 +49,7 @@ std::filesystem::path Profile::FilePath() const
 
 std::string Profile::Read(std::string_view section, std::string_view key, std::string_view defaultValue) const
 {
-    const platform::FileContents contents = platform::ReadFileContents(FilePath(), kMaxFileSize);
+    const platform::FileContents contents = platform::LocalFiles().ReadWhole(FilePath().string(), kMaxFileSize);
     if (contents.outcome != platform::ReadOutcome::Complete && contents.outcome != platform::ReadOutcome::Truncated)
         return AsReadBack(defaultValue);
     const std::optional<std::string_view> value = LookupIni(contents.bytes, section, key);
@@ -66,7 +65,7 @@ void Profile::Write(std::string_view section, std::string_view key, std::string_
 void Profile::Change(std::string_view section, std::string_view key, std::string_view defaultValue,
                      const std::function<std::string(const std::string& value)>& next) const
 {
-    platform::UpdateFile(FilePath(), kMaxFileSize, [&](const platform::FileContents& contents) {
+    platform::LocalFiles().UpdateWhole(FilePath().string(), kMaxFileSize, [&](const platform::FileContents& contents) {
         const std::optional<std::string_view> stored = LookupIni(contents.bytes, section, key);
         return WriteIni(contents.bytes, section, key, next(AsReadBack(stored ? *stored : defaultValue)));
     });
@@ -74,7 +73,7 @@ void Profile::Change(std::string_view section, std::string_view key, std::string
 
 void Profile::WriteSection(std::string_view section, std::span<const ProfileEntry> entries) const
 {
-    platform::UpdateFile(FilePath(), kMaxFileSize, [&](const platform::FileContents& contents) {
+    platform::LocalFiles().UpdateWhole(FilePath().string(), kMaxFileSize, [&](const platform::FileContents& contents) {
         std::optional<std::string> updated = contents.bytes;
         for (const ProfileEntry& entry : entries) {
             updated = WriteIni(*updated, section, entry.key, entry.value);

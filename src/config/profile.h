@@ -40,7 +40,7 @@ public:
     // directory). Every other line stays as it was; the file is written with
     // CRLF line ends, and a CR or LF in `value` is written as a blank. The file
     // is replaced in one step (a new file beside it, renamed over it), so it is
-    // never left half-written (platform/whole_files.h says when it is written
+    // never left half-written (platform/posix/whole_files.h says when it is written
     // in place instead). Fails silently, leaving the file as it was: a
     // read-only file or directory, a full disk, a file that cannot be read
     // whole.
@@ -48,7 +48,7 @@ public:
 
     // Writes every entry into `section`, in their order, as one change of the
     // file: one replacement, under the lock that every writer of the file
-    // takes (platform/whole_files.h), so that no crash leaves some of them
+    // takes (platform/files.h), so that no crash leaves some of them
     // written and no other writer's change is lost. Nothing is written when
     // one of the keys cannot be stored.
     void WriteSection(std::string_view section, std::span<const ProfileEntry> entries) const;
@@ -64,7 +64,7 @@ public:
 
     // A path stored in the file as the environment writes it, as a Unix
     // path: one with a drive letter ("C:\ORVANE55") through the drives of the
-    // Wine prefix (platform/posix/wine_drives.h); any other, or one whose
+    // Wine prefix (platform/user_places.h); any other, or one whose
     // drive the prefix does not have, as it is.
     std::string UnixPath(const std::string& stored) const;
 

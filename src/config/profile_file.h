@@ -1,7 +1,7 @@
 #pragma once
 
 // Finding the profile's file without regard to the case of its name. Reading
-// and replacing it are the platform's (platform/whole_files.h).
+// and replacing it are the platform's (platform/files.h).
 
 #include <filesystem>
 #include <string_view>

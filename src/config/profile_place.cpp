@@ -1,14 +1,12 @@
 #include "config/profile_place.h"
 
 #include "config/profile_file.h"
-#include "platform/posix/wine_drives.h"
+#include "platform/user_places.h"
 #include "text/ascii_case.h"
 
 #include <cstdlib>
+#include <optional>
 #include <system_error>
-
-#include <pwd.h>
-#include <unistd.h>
 
 namespace qx::config {
 namespace {
@@ -21,14 +19,6 @@ std::string Variable(const char* name)
 {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
-}
-
-std::string HomeDirectory()
-{
-    std::string home = Variable("HOME");
-    if (!home.empty()) return home;
-    if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr) return entry->pw_dir;
-    return ".";
 }
 
 fs::path WindowsFolderOf(const fs::path& prefix)
@@ -57,7 +47,7 @@ bool HoldsProfile(const fs::path& directory)
 
 ProfileEnvironment ProfileEnvironment::OfThisProcess()
 {
-    return {Variable("QXBETA_WINDOWS_DIR"), Variable("WINEPREFIX"), Variable("XDG_CONFIG_HOME"), HomeDirectory()};
+    return {Variable("QXBETA_WINDOWS_DIR"), Variable("WINEPREFIX"), Variable("XDG_CONFIG_HOME"), platform::HomeFolder()};
 }
 
 ProfilePlace LocateProfile(const ProfileEnvironment& environment)

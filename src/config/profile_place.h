@@ -20,7 +20,7 @@ struct ProfileEnvironment {
     std::string windowsDirectory; // QXBETA_WINDOWS_DIR
     std::string winePrefix;       // WINEPREFIX
     std::string configHome;       // XDG_CONFIG_HOME
-    std::string home;             // HOME, else the home folder of the password database
+    std::string home;             // HOME, else the home folder the system records
 
     static ProfileEnvironment OfThisProcess();
 };

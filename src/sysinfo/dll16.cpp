@@ -55,7 +55,7 @@ std::string ReadPairs(platform::ReadableFile& file)
 }
 
 // A Windows program (an "MZ" file) runs through Wine; anything else directly.
-bool IsWindowsProgram(platform::FileReader& files, const std::string& path)
+bool IsWindowsProgram(platform::Files& files, const std::string& path)
 {
     const std::unique_ptr<platform::ReadableFile> file = files.OpenRead(path);
     std::array<std::uint8_t, 2> head{};

@@ -10,7 +10,7 @@ namespace qx::sysinfo {
 
 namespace {
 
-std::optional<std::string> VersionOf(platform::FileReader& files, const std::string& path)
+std::optional<std::string> VersionOf(platform::Files& files, const std::string& path)
 {
     const std::unique_ptr<platform::ReadableFile> file = files.OpenRead(path);
     if (!file) return std::nullopt;
@@ -21,7 +21,7 @@ std::optional<std::string> VersionOf(platform::FileReader& files, const std::str
 
 } // namespace
 
-bool ReadFileVersion(platform::FileReader& files, const std::string& path, std::string& text)
+bool ReadFileVersion(platform::Files& files, const std::string& path, std::string& text)
 {
     std::optional<std::string> version = VersionOf(files, path);
     if (!version) return false;
@@ -29,7 +29,7 @@ bool ReadFileVersion(platform::FileReader& files, const std::string& path, std::
     return true;
 }
 
-bool ReadFileVersion(platform::FileReader& files, const std::string& path, std::span<char> buffer)
+bool ReadFileVersion(platform::Files& files, const std::string& path, std::span<char> buffer)
 {
     const std::optional<std::string> version = VersionOf(files, path);
     if (!version) return false;

@@ -5,7 +5,7 @@
 // line feed; a longer line comes in pieces. A line ends at a zero byte inside
 // it, as the text functions that take it see it.
 
-#include "platform/file_reader.h"
+#include "platform/files.h"
 
 #include <cstdint>
 #include <optional>

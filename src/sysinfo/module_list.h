@@ -42,7 +42,7 @@ public:
 
 class CModuleList {
 public:
-    explicit CModuleList(platform::FileReader& files) : m_versions(files) {}
+    explicit CModuleList(platform::Files& files) : m_versions(files) {}
 
     // Fills the list from `source` by the rules of `provider`; true when the
     // processes could be enumerated (even if none was kept).

@@ -1,10 +1,9 @@
 #pragma once
 
 // The platform services the system-information steps work over. The program
-// takes them from a LocalSystemServices (platform/posix); tests put doubles in.
+// takes them from a LocalSystemServices (wiring/posix); tests put doubles in.
 
-#include "platform/file_reader.h"
-#include "platform/file_store.h"
+#include "platform/files.h"
 #include "platform/process_source.h"
 #include "platform/program_runner.h"
 #include "platform/version_source.h"
@@ -25,12 +24,12 @@ struct SystemServices {
     Provider provider;
     // The program's own executable file name, whose processes are left out.
     std::string ownExecutableName;
-    platform::FileReader& files;
+    platform::Files& files;
     // Reads the files that running processes name (their modules), which are
     // never reached through a symbolic link.
-    platform::FileReader& moduleFiles;
+    platform::Files& moduleFiles;
     // Creates and removes the temporary file of the 16-bit list.
-    platform::FileStore& store;
+    platform::Files& store;
     platform::ProgramRunner& programs;
 };
 

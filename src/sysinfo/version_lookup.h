@@ -3,7 +3,7 @@
 // File versions for one snapshot of the running modules. Most processes load
 // the same libraries, so each path is read once and remembered.
 
-#include "platform/file_reader.h"
+#include "platform/files.h"
 
 #include <string>
 #include <unordered_map>
@@ -12,13 +12,13 @@ namespace qx::sysinfo {
 
 class VersionLookup {
 public:
-    explicit VersionLookup(platform::FileReader& files) : m_files(files) {}
+    explicit VersionLookup(platform::Files& files) : m_files(files) {}
 
     // The version text of `path`; empty when the file has none.
     const std::string& VersionOf(const std::string& path);
 
 private:
-    platform::FileReader& m_files;
+    platform::Files& m_files;
     std::unordered_map<std::string, std::string> m_known;
 };
 

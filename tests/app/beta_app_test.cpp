@@ -1,7 +1,7 @@
 #include "app/core/beta_app.h"
 
 #include "config/keys.h"
-#include "platform/posix/posix_file_reader.h"
+#include "platform/posix/posix_files.h"
 #include "support/app_doubles.h"
 #include "support/scratch_dir.h"
 
@@ -51,7 +51,7 @@ protected:
 
     test::ScratchDir scratch;
     config::Profile profile;
-    platform::PosixFileReader files;
+    platform::PosixFiles files;
     test::RecordingMessageBoxes messages;
     test::FakeDesktop desktop;
     test::FakeClipboard clipboard;

@@ -1,7 +1,7 @@
 #include "app/core/installation_check.h"
 
 #include "config/keys.h"
-#include "platform/posix/posix_file_reader.h"
+#include "platform/posix/posix_files.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "support/app_doubles.h"
@@ -49,7 +49,7 @@ protected:
 
     test::ScratchDir scratch;
     config::Profile profile;
-    platform::PosixFileReader files;
+    platform::PosixFiles files;
     test::RecordingMessageBoxes messages;
     std::string installDir;
 };

@@ -3,7 +3,7 @@
 // Writing a bitmap into memory or into a file, for the bitmap file tests.
 
 #include "bitmap/write_screen_bitmap.h"
-#include "platform/posix/posix_file_store.h"
+#include "platform/posix/posix_files.h"
 #include "support/memory_file_store.h"
 
 #include <vector>
@@ -20,7 +20,7 @@ inline std::vector<std::uint8_t> BitmapFileBytes(const Bitmap& bitmap, std::vect
 
 inline bool WriteBitmapFile(const Bitmap& bitmap, const std::string& path)
 {
-    platform::PosixFileStore files;
+    platform::PosixFiles files;
     return bitmap::WriteScreenBitmap(bitmap, files, path);
 }
 

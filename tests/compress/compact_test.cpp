@@ -13,7 +13,7 @@
 
 #include "archive_files.h"
 #include "compress/archive_format.h"
-#include "compress/platform/file_ops.h"
+#include "compress/platform/posix/file_ops.h"
 #include "support/archive_fixtures.h"
 #include "support/faulty_file_ops.h"
 #include "support/refusing_memory.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "compress/platform/file_ops.h"
+#include "compress/platform/posix/file_ops.h"
 #include "compress/platform/memory_block.h"
 #include "compress/write_member.h"
 #include "support/scratch_dir.h"

@@ -11,7 +11,7 @@
 
 #include "archive_files.h"
 #include "compress/output_path.h"
-#include "compress/platform/file_ops.h"
+#include "compress/platform/posix/file_ops.h"
 #include "compress/platform/memory_block.h"
 #include "compress/platform/window_notifier.h"
 #include "support/faulty_file_ops.h"

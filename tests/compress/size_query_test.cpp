@@ -8,7 +8,7 @@
 #include "support/faulty_file_ops.h"
 #include "support/lh5_stream_builder.h"
 #include "support/scratch_dir.h"
-#include "compress/platform/file_ops.h"
+#include "compress/platform/posix/file_ops.h"
 
 namespace qx::compress {
 namespace {

@@ -1,7 +1,7 @@
 // The shared descriptor work: whole reads up to a limit, the atomic replace,
 // and the short path of the POSIX file store.
 #include "platform/posix/descriptor_io.h"
-#include "platform/posix/posix_file_store.h"
+#include "platform/posix/posix_files.h"
 
 #include "support/scratch_dir.h"
 
@@ -76,11 +76,11 @@ TEST(ReplaceAtomically, LeavesTheTargetAndNoTemporaryFileWhenTheRenameFails)
     EXPECT_EQ(EntryCount(dir.Path()), 1u);
 }
 
-TEST(PosixFileStore, TheShortPathOfAnExistingPathIsThePathItself)
+TEST(PosixFiles, TheShortPathOfAnExistingPathIsThePathItself)
 {
     const qx::test::ScratchDir dir;
     std::ofstream(dir.File("f")) << "x";
-    qx::platform::PosixFileStore store;
+    qx::platform::PosixFiles store;
     EXPECT_EQ(store.ShortPath(dir.Path().string()), dir.Path().string());
     EXPECT_EQ(store.ShortPath(dir.File("f")), dir.File("f"));
     EXPECT_EQ(store.ShortPath(dir.File("missing")), std::nullopt);

@@ -1,6 +1,6 @@
 // The POSIX services behind the system information: program start, file
 // reading and directory search, /proc.
-#include "platform/posix/posix_file_reader.h"
+#include "platform/posix/posix_files.h"
 #include "platform/posix/posix_program_runner.h"
 #include "platform/posix/wildcard.h"
 
@@ -177,14 +177,14 @@ TEST(Wildcard, MatchesStarsAndQuestionMarksWithoutRegardToCase)
     for (const Case& c : cases) EXPECT_EQ(qx::platform::MatchesWildcard(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
 }
 
-TEST(PosixFileReader, FindsMatchingEntriesAndOpensRegularFilesOnly)
+TEST(PosixFiles, FindsMatchingEntriesAndOpensRegularFilesOnly)
 {
     qx::test::ScratchDir dir;
     for (const char* name : {"QXEDIT.EXE", "tool.exe", "lib.dll", "notes.txt"}) std::ofstream(dir.File(name)) << "x";
     std::filesystem::create_directory(dir.File("sub.exe"));
     ::mkfifo(dir.File("pipe.dll").c_str(), 0600);
 
-    qx::platform::PosixFileReader files;
+    qx::platform::PosixFiles files;
     std::vector<std::string> exes = files.FindFiles(dir.File("*.exe"));
     std::sort(exes.begin(), exes.end());
     EXPECT_EQ(exes, (std::vector<std::string>{"QXEDIT.EXE", "sub.exe", "tool.exe"}));
@@ -197,7 +197,7 @@ TEST(PosixFileReader, FindsMatchingEntriesAndOpensRegularFilesOnly)
 
     std::filesystem::create_symlink(dir.File("lib.dll"), dir.File("link.dll"));
     EXPECT_NE(files.OpenRead(dir.File("link.dll")), nullptr) << "a file the tester named may be a link";
-    qx::platform::PosixFileReader moduleFiles(qx::platform::FinalLink::Refuse);
+    qx::platform::PosixFiles moduleFiles(qx::platform::FinalLink::Refuse);
     EXPECT_NE(moduleFiles.OpenRead(dir.File("lib.dll")), nullptr);
     EXPECT_EQ(moduleFiles.OpenRead(dir.File("link.dll")), nullptr) << "a file a process named is never a link";
     EXPECT_EQ(moduleFiles.OpenRead(dir.File("pipe.dll")), nullptr);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "compress/platform/file_ops.h"
+#include "compress/platform/posix/file_ops.h"
 
 namespace qx::test {
 

@@ -1,19 +1,19 @@
 #pragma once
 
-// A FileStore over another one that fails where a test asks: opening for
+// Files over other ones that fail where a test asks: opening for
 // appending, a write after a number of bytes (a short write, as a filling
 // volume gives), or the closing of a file opened for appending.
 
-#include "platform/file_store.h"
+#include "platform/files.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace qx::test {
 
-class FaultyFileStore final : public platform::FileStore {
+class FaultyFileStore final : public platform::Files {
 public:
-    explicit FaultyFileStore(platform::FileStore& inner) : m_inner(inner) {}
+    explicit FaultyFileStore(platform::Files& inner) : m_inner(inner) {}
 
     bool failAppendOpen = false;
     bool failAppendClose = false;
@@ -26,6 +26,20 @@ public:
         std::unique_ptr<platform::OutputFile> file = m_inner.Open(path, mode);
         if (!file) return nullptr;
         return std::make_unique<File>(*this, std::move(file), mode);
+    }
+
+    std::unique_ptr<platform::ReadableFile> OpenRead(const std::string& path) override { return m_inner.OpenRead(path); }
+
+    platform::FileContents ReadWhole(const std::string& path, std::size_t maxSize) override
+    {
+        return m_inner.ReadWhole(path, maxSize);
+    }
+
+    std::vector<std::string> FindFiles(const std::string& pattern) override { return m_inner.FindFiles(pattern); }
+
+    bool UpdateWhole(const std::string& path, std::size_t maxSize, const platform::FileChange& change) override
+    {
+        return m_inner.UpdateWhole(path, maxSize, change);
     }
 
     std::optional<std::string> CreateTempFile(const std::string& directory, const std::string& prefix) override
@@ -59,7 +73,7 @@ private:
         platform::OpenMode m_mode;
     };
 
-    platform::FileStore& m_inner;
+    platform::Files& m_inner;
 };
 
 } // namespace qx::test

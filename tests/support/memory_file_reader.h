@@ -1,9 +1,9 @@
 #pragma once
 
-// A FileReader over files held in memory. It counts the bytes read from each
+// Files held in memory, for reading. It counts the bytes read from each
 // file, so tests can see how much of a file a reader looked at.
 
-#include "platform/file_reader.h"
+#include "support/no_files.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -34,7 +34,7 @@ private:
     std::size_t* m_bytesRead;
 };
 
-class MemoryFileReader final : public platform::FileReader {
+class MemoryFileReader final : public NoFiles {
 public:
     std::map<std::string, std::vector<std::uint8_t>> files;
     std::map<std::string, std::size_t> bytesRead;

@@ -1,10 +1,10 @@
 #pragma once
 
-// A FileStore in memory: records every file's bytes and the size of every
+// Files written in memory: records every file's bytes and the size of every
 // write, and can stand for a volume that fills up after a number of bytes or
 // a system that reports a failed close.
 
-#include "platform/file_store.h"
+#include "support/no_files.h"
 
 #include <cstdio>
 #include <limits>
@@ -13,7 +13,7 @@
 
 namespace qx::test {
 
-class MemoryFileStore final : public platform::FileStore {
+class MemoryFileStore final : public NoFiles {
 public:
     // Bytes the volume still takes; a write beyond them stores only the rest.
     std::size_t freeBytes = std::numeric_limits<std::size_t>::max();

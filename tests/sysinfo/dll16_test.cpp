@@ -2,7 +2,7 @@
 #include "sysinfo/sysinfo.h"
 #include "sysinfo_fixture.h"
 
-#include "platform/posix/posix_file_reader.h"
+#include "platform/posix/posix_files.h"
 #include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ class Dll16 : public testing::Test {
 protected:
     qx::test::ScratchDir dir;
     qx::test::FakeSystem system;
-    qx::platform::PosixFileReader diskFiles;
+    qx::platform::PosixFiles diskFiles;
 
     std::string InstallDir() const { return dir.Path().string() + "/"; }
 

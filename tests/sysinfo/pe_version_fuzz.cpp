@@ -1,6 +1,6 @@
 // Fuzz target: any bytes as a file given to the PE version reader, and as a
 // version resource given to the block reader.
-#include "platform/file_reader.h"
+#include "platform/files.h"
 #include "sysinfo/pe/version_info.h"
 #include "sysinfo/pe/version_resource.h"
 

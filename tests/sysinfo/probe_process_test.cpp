@@ -1,6 +1,6 @@
 // A real process named with the product prefix, loading a library named with
 // it, seen by the 32-bit module step through /proc.
-#include "platform/posix/local_system_services.h"
+#include "wiring/posix/local_system_services.h"
 #include "support/waiting_process.h"
 #include "sysinfo/sysinfo.h"
 
@@ -25,7 +25,7 @@ TEST(ProbeProcess, ShowsUpWithItsExecutableAndItsLibrary)
     const qx::test::WaitingProcess running({probe}, "ready 42\n");
     ASSERT_TRUE(running.Ready());
 
-    const qx::platform::LocalSystemServices system;
+    const qx::wiring::LocalSystemServices system;
     CReportRecord record;
     qx::sysinfo::CollectModules32(system.Services(), record);
 

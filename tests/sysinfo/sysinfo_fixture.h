@@ -3,7 +3,7 @@
 // Services for the system-information steps made of test doubles, and the
 // report's texts as the steps write them.
 
-#include "platform/posix/posix_file_store.h"
+#include "platform/posix/posix_files.h"
 #include "support/fake_process_source.h"
 #include "support/fake_program_runner.h"
 #include "support/fixed_version_source.h"
@@ -18,7 +18,7 @@ struct FakeSystem {
     FixedVersionSource version;
     FakeProcessSource processes;
     MemoryFileReader files;
-    platform::PosixFileStore store;
+    platform::PosixFiles store;
     FakeProgramRunner programs;
 
     sysinfo::SystemServices Services(sysinfo::Provider provider = sysinfo::Provider::Nt,

@@ -5,7 +5,7 @@
 
 #include "qxr_report/file_problem.h"
 
-#include "platform/posix/local_system_services.h"
+#include "wiring/posix/local_system_services.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "sysinfo/sysinfo.h"
@@ -56,7 +56,7 @@ int RunSysinfo(const std::vector<std::string>& args)
     std::error_code error;
     const bool isDirectory = std::filesystem::is_directory(installDir, error);
 
-    const qx::platform::LocalSystemServices system;
+    const qx::wiring::LocalSystemServices system;
     CReportRecord record;
     qx::sysinfo::GatherSystemInformation(system.Services(), installDir, record);
     const std::string text = qx::text::Cp1252ToUtf8(SystemSections(record));

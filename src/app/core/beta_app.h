@@ -13,7 +13,7 @@
 #include "platform/clipboard.h"
 #include "platform/desktop.h"
 #include "platform/event_loop.h"
-#include "platform/file_reader.h"
+#include "platform/files.h"
 #include "platform/message_boxes.h"
 #include "platform/pick_surface.h"
 #include "platform/presence.h"
@@ -25,7 +25,7 @@ namespace qx::app {
 
 struct AppServices {
     const config::Profile& profile;
-    platform::FileReader& files;
+    platform::Files& files;
     platform::MessageBoxes& messages;
     platform::Desktop& desktop;
     platform::Clipboard& clipboard;

@@ -40,7 +40,7 @@ void ShowPathMessage(platform::MessageBoxes& messages, const config::Profile& pr
 
 } // namespace
 
-bool CheckInstallation(const config::Profile& profile, platform::FileReader& files,
+bool CheckInstallation(const config::Profile& profile, platform::Files& files,
                        platform::MessageBoxes& messages, std::string& installDir)
 {
     std::string path = profile.Read(config::kSectionOrvane, config::kKeyInstallDir, "");

@@ -5,7 +5,7 @@
 // time a report dialog opens.
 
 #include "config/profile.h"
-#include "platform/file_reader.h"
+#include "platform/files.h"
 #include "platform/message_boxes.h"
 
 #include <string>
@@ -15,7 +15,7 @@ namespace qx::app {
 // True when the installation is usable: `installDir` is REPEXE without its
 // trailing "/", followed by exactly one "/". False once the check's message
 // (110, 112 or 111) has been shown; `installDir` is then left as it was.
-bool CheckInstallation(const config::Profile& profile, platform::FileReader& files,
+bool CheckInstallation(const config::Profile& profile, platform::Files& files,
                        platform::MessageBoxes& messages, std::string& installDir);
 
 } // namespace qx::app

@@ -6,7 +6,7 @@
 #include "app/qt/display_session.h"
 #include "app/qt/qt_app_dialogs.h"
 #include "config/profile.h"
-#include "platform/posix/posix_file_reader.h"
+#include "platform/posix/posix_files.h"
 #include "platform/qt/desktop/data_control_clipboard.h"
 #include "platform/qt/desktop/local_single_instance.h"
 #include "platform/qt/desktop/qt_clipboard.h"
@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
     }
 
     const qx::config::Profile profile = qx::config::Profile::ForCurrentUser();
-    qx::platform::PosixFileReader files;
+    qx::platform::PosixFiles files;
     qx::platform::QtMessageBoxes messages;
     qx::platform::X11Desktop x11Desktop;
     qx::platform::WaylandDesktop waylandDesktop;

@@ -1,6 +1,6 @@
 #include "app/qt/qt_app_dialogs.h"
 
-#include "platform/posix/local_system_services.h"
+#include "wiring/posix/local_system_services.h"
 #include "report/dialogs/opening_steps.h"
 #include "report/dialogs/qt/notice_dlg.h"
 #include "report/dialogs/qt/report_dlg.h"
@@ -28,7 +28,7 @@ void QtAppDialogs::RunCaptureNotice()
 
 void QtAppDialogs::RunReportDialog(report::ReportApplication& application)
 {
-    const platform::LocalSystemServices system;
+    const wiring::LocalSystemServices system;
     report::SysinfoOpeningSteps steps(system.Services());
     report::CReportDlg dialog(report::ReportDialogServices{m_profile, application, steps, m_commands});
     dialog.DoModal();

@@ -3,17 +3,21 @@
 namespace qx::compress {
 namespace {
 
-WindowNotifier* g_notifier = nullptr;
+WindowNotifier*& Installed()
+{
+    static WindowNotifier* notifier = DefaultWindowNotifier();
+    return notifier;
+}
 
 } // namespace
 
 WindowNotifier* SetWindowNotifier(WindowNotifier* notifier)
 {
-    WindowNotifier* previous = g_notifier;
-    g_notifier = notifier;
+    WindowNotifier* previous = Installed();
+    Installed() = notifier;
     return previous;
 }
 
-WindowNotifier* CurrentWindowNotifier() { return g_notifier; }
+WindowNotifier* CurrentWindowNotifier() { return Installed(); }
 
 } // namespace qx::compress

@@ -3,8 +3,9 @@
 // The message the extractor sends to the window that was active when it read
 // the archive header, once the extraction succeeded (WM_USER + 150 with
 // wParam 100). A desktop program installs a notifier; without one (command
-// line use) the message goes nowhere. The Win32 build starts with one that
-// posts the message to the window active on the calling thread.
+// line use) the message goes nowhere. Each system starts with its own
+// (DefaultWindowNotifier): none on POSIX; on Win32 one that posts the message
+// to the window active on the calling thread.
 
 #include <cstdint>
 
@@ -22,6 +23,9 @@ public:
     // Delivers `message` to `window`; kNoWindow must be accepted and ignored.
     virtual void Send(WindowId window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) = 0;
 };
+
+// The notifier in use until one is installed; null for none.
+WindowNotifier* DefaultWindowNotifier();
 
 // Installs `notifier` (null: none) and returns the previous one.
 WindowNotifier* SetWindowNotifier(WindowNotifier* notifier);

@@ -1,4 +1,4 @@
-#include "platform/whole_files.h"
+#include "platform/posix/whole_files.h"
 
 #include "platform/posix/descriptor_io.h"
 

@@ -4,6 +4,8 @@
 // the file system: each link "x:" of its dosdevices/ folder names the Unix
 // folder of drive X ("c:" -> "../drive_c", "z:" -> "/").
 
+#include "platform/user_places.h"
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -57,9 +59,5 @@ private:
 
 // True when `path` begins with a drive letter and ":" ("C:", "c:\x", "z:/").
 bool HasDriveLetter(std::string_view path);
-
-// The prefix Wine uses for an environment: WINEPREFIX when it is an absolute
-// path (Wine refuses any other), else "<home>/.wine".
-std::filesystem::path WinePrefixFor(std::string_view winePrefix, const std::filesystem::path& home);
 
 } // namespace qx::platform

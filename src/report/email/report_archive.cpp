@@ -25,7 +25,7 @@ bool CreatedNoArchive(int code)
 // Deletes the temporary report file when the command ends, on every path.
 class TempFile {
 public:
-    TempFile(platform::FileStore& files, std::string path) : m_files(files), m_path(std::move(path)) {}
+    TempFile(platform::Files& files, std::string path) : m_files(files), m_path(std::move(path)) {}
     ~TempFile() { Remove(); }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
@@ -39,7 +39,7 @@ public:
     }
 
 private:
-    platform::FileStore& m_files;
+    platform::Files& m_files;
     std::string m_path;
     bool m_removed = false;
 };

@@ -6,7 +6,7 @@
 
 #include "config/profile.h"
 #include "platform/bitmap.h"
-#include "platform/file_store.h"
+#include "platform/files.h"
 #include "platform/mail_composer.h"
 #include "report/email/email_ui.h"
 #include "report/report_record.h"
@@ -17,7 +17,7 @@ namespace qx::report {
 
 struct EmailServices {
     EmailUi& ui;
-    platform::FileStore& files;
+    platform::Files& files;
     const config::Profile& profile;
     const Bitmap& screen; // the kept screen image, written unchanged
     platform::MailComposer& mail; // opens the message to support (mail_handover.h)

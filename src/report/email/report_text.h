@@ -4,7 +4,7 @@
 // Windows-1252, lines separated by "\r\n", nothing before the first piece and
 // nothing after the last (no line end, terminator or end-of-file mark).
 
-#include "platform/file_store.h"
+#include "platform/files.h"
 #include "report/report_record.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 // directory, type RT_VERSION, name VS_VERSION_INFO, its first language; or of
 // a 16-bit image (NE), whose resource table names the same type and name.
 
-#include "platform/file_reader.h"
+#include "platform/files.h"
 
 #include <cstdint>
 #include <optional>

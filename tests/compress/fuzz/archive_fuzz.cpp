@@ -10,7 +10,7 @@
 #include <string>
 
 #include "compress/archive_format.h"
-#include "compress/platform/file_ops.h"
+#include "compress/platform/posix/file_ops.h"
 #include "qxcompress.h"
 #include "fuzz/fuzz_workspace.h"
 #include "support/faulty_file_ops.h"

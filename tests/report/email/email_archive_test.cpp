@@ -7,7 +7,7 @@
 #include "config/keys.h"
 #include "config/notices.h"
 #include "support/fake_email_ui.h"
-#include "platform/posix/posix_file_store.h"
+#include "platform/posix/posix_files.h"
 #include "report/email/report_archive.h"
 #include "report/email/report_text.h"
 #include "resources/string_ids.h"
@@ -88,7 +88,7 @@ protected:
     test::ScratchDir scratch;
     fs::path folder = scratch.Path() / "reports";
     config::Profile profile{scratch.Path() / "config"};
-    platform::PosixFileStore posix;
+    platform::PosixFiles posix;
     test::FakeEmailUi ui;
     test::RecordingMailComposer mail;
     Bitmap screen = test::ScreenshotLike(64, 48, 32, 5);
@@ -100,9 +100,9 @@ protected:
         ui.choosePath = [this](const std::string& name) { return (folder / name).string(); };
     }
 
-    EmailServices Services(platform::FileStore& files) { return EmailServices{ui, files, profile, screen, mail, folder.string()}; }
+    EmailServices Services(platform::Files& files) { return EmailServices{ui, files, profile, screen, mail, folder.string()}; }
 
-    ArchiveOutcome Run(platform::FileStore& files)
+    ArchiveOutcome Run(platform::Files& files)
     {
         EmailServices s = Services(files);
         return WriteReportArchive(record, s);
@@ -320,7 +320,7 @@ enum VolumeResult : int {
 
 int RunOnVolume(const std::string& volume, const Bitmap& screen, const config::Profile& profile, ArchiveOutcome expected)
 {
-    platform::PosixFileStore posix;
+    platform::PosixFiles posix;
     test::FakeEmailUi ui;
     test::RecordingMailComposer mail;
     ui.choosePath = [&](const std::string& name) { return volume + "/" + name; };

@@ -17,18 +17,12 @@ public:
     }
 };
 
-ActiveWindowNotifier g_activeWindow;
-WindowNotifier* g_notifier = &g_activeWindow;
-
 } // namespace
 
-WindowNotifier* SetWindowNotifier(WindowNotifier* notifier)
+WindowNotifier* DefaultWindowNotifier()
 {
-    WindowNotifier* previous = g_notifier;
-    g_notifier = notifier;
-    return previous;
+    static ActiveWindowNotifier activeWindow;
+    return &activeWindow;
 }
-
-WindowNotifier* CurrentWindowNotifier() { return g_notifier; }
 
 } // namespace qx::compress

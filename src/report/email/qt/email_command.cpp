@@ -1,6 +1,6 @@
 #include "report/email/email_command.h"
 
-#include "platform/posix/posix_file_store.h"
+#include "platform/posix/posix_files.h"
 #include "platform/posix/xdg_mail_composer.h"
 #include "platform/qt/common/owner_widget.h"
 #include "report/dialogs/qt/notice_dlg.h"
@@ -47,7 +47,7 @@ public:
     }
 
 private:
-    platform::PosixFileStore m_files;
+    platform::PosixFiles m_files;
     platform::XdgMailComposer m_mail;
 };
 

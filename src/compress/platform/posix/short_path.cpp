@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "compress/platform/file_ops.h"
+#include "compress/platform/posix/file_ops.h"
 
 namespace qx::compress {
 

@@ -1,4 +1,4 @@
-#include "compress/platform/file_ops.h"
+#include "compress/platform/posix/file_ops.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,5 +1,5 @@
 // The POSIX file store: temporary names, replace and append, removal.
-#include "platform/posix/posix_file_store.h"
+#include "platform/posix/posix_files.h"
 #include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +20,10 @@ Bytes ReadBytes(const std::string& path)
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(PosixFileStore, TemporaryFilesAreNewEmptyAndNamedByTheirPrefix)
+TEST(PosixFiles, TemporaryFilesAreNewEmptyAndNamedByTheirPrefix)
 {
     test::ScratchDir dir;
-    PosixFileStore files;
+    PosixFiles files;
     std::set<std::string> made;
     for (int i = 0; i < 20; ++i) {
         const std::optional<std::string> path = files.CreateTempFile(dir.Path().string(), "QX");
@@ -44,10 +44,10 @@ TEST(PosixFileStore, TemporaryFilesAreNewEmptyAndNamedByTheirPrefix)
     EXPECT_FALSE(files.CreateTempFile(dir.File("missing"), "QX"));
 }
 
-TEST(PosixFileStore, ReplaceEmptiesAppendKeepsRemoveDeletes)
+TEST(PosixFiles, ReplaceEmptiesAppendKeepsRemoveDeletes)
 {
     test::ScratchDir dir;
-    PosixFileStore files;
+    PosixFiles files;
     const std::string path = dir.File("report");
     const Bytes abc = {'a', 'b', 'c'};
     const Bytes de = {'d', 'e'};

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 
-#include "compress/platform/file_ops.h"
+#include "compress/platform/posix/file_ops.h"
 #include "compress/platform/last_error.h"
 
 namespace qx::compress {

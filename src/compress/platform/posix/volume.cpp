@@ -5,7 +5,7 @@
 #include <string>
 #include <sys/statvfs.h>
 
-#include "compress/platform/file_ops.h"
+#include "compress/platform/posix/file_ops.h"
 #include "text/path_parts.h"
 
 namespace qx::compress {

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace qx::platform {
+namespace qx::wiring {
 
 class LocalSystemServices {
 public:
@@ -24,4 +24,4 @@ private:
     std::unique_ptr<Parts> m_parts;
 };
 
-} // namespace qx::platform
+} // namespace qx::wiring

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <sys/stat.h>
 
-#include "compress/platform/file_ops.h"
+#include "compress/platform/posix/file_ops.h"
 #include "compress/platform/last_error.h"
 #include "compress/platform/stamp_rules.h"
 
