@@ -8,7 +8,7 @@
 #include "win32_test_support.h"
 
 #include "platform/win32/version_api.h"
-#include "platform/win32/win32_file_reader.h"
+#include "platform/win32/win32_files.h"
 #include "support/pe_writer.h"
 #include "sysinfo/file_version.h"
 
@@ -109,7 +109,7 @@ const std::vector<Fixture>& Fixtures()
     return fixtures;
 }
 
-std::optional<std::string> OwnReader(platform::FileReader& files, const std::string& path)
+std::optional<std::string> OwnReader(platform::Files& files, const std::string& path)
 {
     std::string text;
     if (!sysinfo::ReadFileVersion(files, path, text)) return std::nullopt;
@@ -121,7 +121,7 @@ std::string Shown(const std::optional<std::string>& version)
     return version ? "\"" + *version + "\"" : "none";
 }
 
-void CheckAgree(Checks& checks, platform::FileReader& files, const std::string& path, const std::string& what)
+void CheckAgree(Checks& checks, platform::Files& files, const std::string& path, const std::string& what)
 {
     const std::optional<std::string> system = platform::QueryFileVersionText(path);
     const std::optional<std::string> own = OwnReader(files, path);
@@ -134,7 +134,7 @@ int main(int argc, char** argv)
 {
     Checks checks;
     if (argc < 2) return 64;
-    platform::Win32FileReader files;
+    platform::Win32Files files;
     const std::string folder = win32_test::Join(win32_test::CurrentFolder(), win32_test::kForeignFolder);
     win32_test::MakeFolder(folder);
 

@@ -13,8 +13,8 @@
 #include "platform/win32/psapi_process_source.h"
 #include "platform/win32/rtl_version_source.h"
 #include "platform/win32/toolhelp_process_source.h"
-#include "platform/win32/win32_file_reader.h"
-#include "platform/win32/win32_file_store.h"
+#include "platform/win32/version_api.h"
+#include "platform/win32/win32_files.h"
 #include "platform/win32/win32_program_runner.h"
 #include "report/report_texts.h"
 #include "sysinfo/sysinfo.h"
@@ -100,10 +100,11 @@ void CheckReport(Checks& checks, const std::string& what, platform::ProcessSourc
                  const Installed& at)
 {
     platform::RtlVersionSource version;
-    platform::Win32FileReader files;
-    platform::Win32FileStore store;
+    platform::Win32Files files;
+    platform::VersionApiFileVersions versions;
     platform::Win32ProgramRunner programs;
-    const sysinfo::SystemServices services{version, source, provider, "modules_test.EXE", files, files, store, programs};
+    const sysinfo::SystemServices services{version,  source,   provider, "modules_test.EXE", files,
+                                           versions, versions, files,    programs};
     CReportRecord record;
     record.m_strLoadedDlls = "16";
     sysinfo::CollectModules32(services, record);

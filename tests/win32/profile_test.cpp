@@ -7,7 +7,9 @@
 
 #include "win32_test_support.h"
 
-#include "platform/win32/windows_profile.h"
+#include "platform/win32/virtual_store.h"
+#include "platform/win32/win32_files.h"
+#include "platform/win32/win32_whole_files.h"
 
 #include <cstdlib>
 #include <cwctype>
@@ -17,7 +19,7 @@ namespace {
 
 using namespace qx;
 using platform::FileContents;
-using platform::ProfileFolders;
+using platform::VirtualStoreFolders;
 using win32_test::Checks;
 
 namespace fs = std::filesystem;
@@ -25,7 +27,7 @@ namespace fs = std::filesystem;
 const std::wstring kName = L"Orvane.ini";
 constexpr std::size_t kMaxSize = 1 << 20;
 
-ProfileFolders TestFolders()
+VirtualStoreFolders TestFolders()
 {
     const fs::path base = fs::path(platform::WideFromUtf8(win32_test::CurrentFolder())) /
                           platform::WideFromUtf8(win32_test::kForeignFolder);
@@ -37,9 +39,20 @@ std::string Utf8(const fs::path& path)
     return platform::Utf8FromWide(path.wstring());
 }
 
+std::wstring Upper(std::wstring text)
+{
+    for (wchar_t& c : text) c = static_cast<wchar_t>(std::towupper(c));
+    return text;
+}
+
 platform::FileChange Set(const std::string& text)
 {
     return [text](const FileContents&) { return std::optional<std::string>(text); };
+}
+
+bool Written(const fs::path& file, const platform::FileChange& change)
+{
+    return platform::UpdateWholeFile(file, kMaxSize, change) == platform::UpdateOutcome::Written;
 }
 
 platform::FileChange Increment()
@@ -65,33 +78,39 @@ void CheckFolderNames(Checks& checks)
         checks.ExpectEq(Utf8(platform::VirtualStoreOf(c.folder, c.localAppData)),
                         platform::Utf8FromWide(c.virtualStore), "the VirtualStore folder of " + Utf8(c.folder));
 
-    const ProfileFolders mine = platform::ThisUsersProfileFolders();
+    const VirtualStoreFolders mine = platform::ThisUsersVirtualStore();
     wchar_t windows[MAX_PATH];
     const UINT length = ::GetWindowsDirectoryW(windows, MAX_PATH);
     checks.ExpectEq(Utf8(mine.windows), platform::Utf8FromWide({windows, length}), "this user's Windows folder");
     const std::wstring store = mine.virtualStore.wstring();
-    const std::wstring tail = L"\\APPDATA\\LOCAL\\VIRTUALSTORE\\WINDOWS";
-    std::wstring upper = store;
-    for (wchar_t& c : upper) c = static_cast<wchar_t>(std::towupper(c));
-    checks.Expect(upper.ends_with(tail), "this user's VirtualStore copy of it: " + Utf8(store));
+    checks.Expect(Upper(store).ends_with(L"\\APPDATA\\LOCAL\\VIRTUALSTORE\\WINDOWS"),
+                  "this user's VirtualStore copy of it: " + Utf8(store));
 }
 
 void CheckPlaces(Checks& checks)
 {
-    const ProfileFolders folders = TestFolders();
+    const VirtualStoreFolders folders = TestFolders();
     const fs::path real = folders.windows / kName;
     const fs::path copy = folders.virtualStore / kName;
 
-    checks.Expect(platform::ProfileFileToRead(folders, kName) == real, "with no file: the Windows folder's");
-    checks.Expect(platform::UpdateProfileFile(folders, kName, kMaxSize, Set("[Orvane55]\r\nREPEXE=C:\\ORVANE55\r\n")),
+    checks.Expect(platform::FileToRead(folders, real) == real, "with no file: the Windows folder's");
+    checks.Expect(platform::UpdateAsTheEnvironmentSees(folders, real, kMaxSize, Set("[Orvane55]\r\nREPEXE=C:\\ORVANE55\r\n")),
                   "the first write");
     checks.Expect(win32_test::Exists(Utf8(real)) && !win32_test::Exists(Utf8(copy)),
                   "goes into the Windows folder, not into the VirtualStore");
 
     fs::create_directories(folders.virtualStore);
     win32_test::WriteBytes(Utf8(copy), "copie");
-    checks.Expect(platform::ProfileFileToRead(folders, kName) == copy, "with a VirtualStore copy: the copy is read");
-    checks.Expect(platform::UpdateProfileFile(folders, kName, kMaxSize, Set("nouveau")), "a write with the copy there");
+    checks.Expect(platform::FileToRead(folders, real) == copy, "with a VirtualStore copy: the copy is read");
+    platform::Win32Files files(folders);
+    checks.ExpectEq(files.ReadWhole(Utf8(real), kMaxSize).bytes, std::string("copie"),
+                    "the files of the Windows folder are read as the environment reads them");
+    const std::wstring shouted = Upper(real.wstring());
+    checks.Expect(Upper(platform::FileToRead(folders, shouted).wstring()) == Upper(copy.wstring()),
+                  "whatever the case of the folder's name");
+    checks.Expect(platform::FileToRead(folders, folders.windows / L"system32" / kName) == folders.windows / L"system32" / kName,
+                  "a file of another folder has no copy");
+    checks.Expect(platform::UpdateAsTheEnvironmentSees(folders, real, kMaxSize, Set("nouveau")), "a write with the copy there");
     checks.ExpectEq(win32_test::ReadBytes(Utf8(copy)), std::string("nouveau"), "goes into the copy");
     checks.ExpectEq(win32_test::ReadBytes(Utf8(real)), std::string("[Orvane55]\r\nREPEXE=C:\\ORVANE55\r\n"),
                     "and leaves the Windows folder's file alone");
@@ -104,7 +123,7 @@ void CheckPlaces(Checks& checks)
     const fs::path lock = folders.windows / L".Orvane.ini.lock";
     fs::remove(lock);
     fs::create_directory(lock);
-    checks.Expect(platform::UpdateProfileFile(folders, kName, kMaxSize, [](const FileContents& contents) {
+    checks.Expect(platform::UpdateAsTheEnvironmentSees(folders, real, kMaxSize, [](const FileContents& contents) {
                       return std::optional<std::string>(contents.bytes + "[QXBETA]\r\nnumrpt=2\r\n");
                   }),
                   "a write that the Windows folder refuses");
@@ -113,26 +132,26 @@ void CheckPlaces(Checks& checks)
                     "makes the VirtualStore copy from the Windows folder's file, with the change");
     checks.ExpectEq(win32_test::ReadBytes(Utf8(real)), std::string("[Orvane55]\r\nREPEXE=C:\\ORVANE55\r\n"),
                     "the Windows folder's file as it was");
-    checks.Expect(platform::ProfileFileToRead(folders, kName) == copy, "and from then on the copy is read");
+    checks.Expect(platform::FileToRead(folders, real) == copy, "and from then on the copy is read");
     fs::remove(lock);
     fs::remove(copy);
 }
 
 void CheckReplacement(Checks& checks)
 {
-    const ProfileFolders folders = TestFolders();
+    const VirtualStoreFolders folders = TestFolders();
     const fs::path real = folders.windows / kName;
     win32_test::WriteBytes(Utf8(folders.windows / L".Orvane.ini.999.tmp"), "reste");
-    checks.Expect(platform::UpdateFile(real, kMaxSize, Set("1")), "a replacement");
+    checks.Expect(Written(real, Set("1")), "a replacement");
     checks.Expect(!win32_test::Exists(Utf8(folders.windows / L".Orvane.ini.999.tmp")),
                   "removes what a killed writer left");
-    checks.Expect(platform::UpdateFile(real, kMaxSize, [](const FileContents&) { return std::nullopt; }),
+    checks.Expect(Written(real, [](const FileContents&) { return std::nullopt; }),
                   "no change is no failure");
     checks.ExpectEq(win32_test::ReadBytes(Utf8(real)), std::string("1"), "and writes nothing");
 
     ::SetFileAttributesW(real.c_str(), FILE_ATTRIBUTE_READONLY);
     bool asked = false;
-    checks.Expect(!platform::UpdateFile(real, kMaxSize, [&](const FileContents&) {
+    checks.Expect(!Written(real, [&](const FileContents&) {
                       asked = true;
                       return std::optional<std::string>("2");
                   }),
@@ -140,19 +159,19 @@ void CheckReplacement(Checks& checks)
     checks.Expect(!asked, "and its change is not asked for");
     ::SetFileAttributesW(real.c_str(), FILE_ATTRIBUTE_NORMAL);
 
-    const platform::FileContents cut = platform::ReadFileContents(real, 0);
+    const platform::FileContents cut = platform::ReadWholeFile(real, 0);
     checks.Expect(cut.outcome == platform::ReadOutcome::Truncated, "a file longer than asked is told truncated");
-    checks.Expect(platform::ReadFileContents(folders.windows / L"absent.ini", kMaxSize).outcome ==
+    checks.Expect(platform::ReadWholeFile(folders.windows / L"absent.ini", kMaxSize).outcome ==
                       platform::ReadOutcome::Missing,
                   "a missing file is told missing");
-    checks.Expect(platform::ReadFileContents(folders.windows, kMaxSize).outcome == platform::ReadOutcome::Unreadable,
+    checks.Expect(platform::ReadWholeFile(folders.windows, kMaxSize).outcome == platform::ReadOutcome::Unreadable,
                   "a folder is unreadable");
 }
 
 // Two programs counting in the same file at once: no increment is lost.
 void CheckLock(Checks& checks, const char* self)
 {
-    const ProfileFolders folders = TestFolders();
+    const VirtualStoreFolders folders = TestFolders();
     win32_test::WriteBytes(Utf8(folders.windows / kName), "0");
     constexpr int kEach = 40;
     std::vector<platform::UniqueHandle> counters;
@@ -175,9 +194,9 @@ void CheckLock(Checks& checks, const char* self)
 
 int Count(int times)
 {
-    const ProfileFolders folders = TestFolders();
+    const VirtualStoreFolders folders = TestFolders();
     for (int i = 0; i < times; ++i)
-        if (!platform::UpdateProfileFile(folders, kName, kMaxSize, Increment())) return 1;
+        if (!platform::UpdateAsTheEnvironmentSees(folders, folders.windows / kName, kMaxSize, Increment())) return 1;
     return 0;
 }
 

@@ -8,8 +8,8 @@
 
 #include "platform/win32/psapi_process_source.h"
 #include "platform/win32/rtl_version_source.h"
-#include "platform/win32/win32_file_reader.h"
-#include "platform/win32/win32_file_store.h"
+#include "platform/win32/version_api.h"
+#include "platform/win32/win32_files.h"
 #include "platform/win32/win32_program_runner.h"
 #include "report/report_texts.h"
 #include "sysinfo/sysinfo.h"
@@ -77,7 +77,7 @@ void CheckOutcomes(Checks& checks, const std::string& child, const std::string& 
 
 void CheckFiles(Checks& checks, const std::string& folder)
 {
-    platform::Win32FileStore store;
+    platform::Win32Files store;
     const auto first = store.CreateTempFile(folder, "qx");
     const auto second = store.CreateTempFile(folder, "qx");
     checks.Expect(first && second && *first != *second, "two temporary files with two names");
@@ -104,7 +104,7 @@ void CheckFiles(Checks& checks, const std::string& folder)
     }
     checks.ExpectEq(win32_test::ReadBytes(report), std::string("BM\r\nBM\r\n"), "replaced, then appended to");
 
-    platform::Win32FileReader reader;
+    platform::Win32Files reader;
     const std::string search = Join(folder, "search");
     win32_test::MakeFolder(search);
     for (const char* name : {"A.EXE", "b.exe", "c.dll", "d.exe.txt"}) win32_test::WriteBytes(Join(search, name), "x");
@@ -139,11 +139,12 @@ void CheckSteps(Checks& checks, const std::string& standins, const std::string& 
 
     platform::RtlVersionSource version;
     platform::PsapiProcessSource processes;
-    platform::Win32FileReader files;
-    platform::Win32FileStore store;
+    platform::Win32Files files;
+    platform::VersionApiFileVersions versions;
     platform::Win32ProgramRunner programs;
     const sysinfo::SystemServices services{version, processes, sysinfo::Provider::Nt, "programs_test.EXE",
-                                           files, files, store, programs};
+                                           files,   versions,  versions,              files,
+                                           programs};
     CReportRecord without;
     sysinfo::CollectDll16(services, install, without);
     checks.ExpectEq(without.m_strDll16, "Impossible d'ex\xE9" "cuter " + text::Utf8ToCp1252(install) + "lstdll16.exe",

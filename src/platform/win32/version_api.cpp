@@ -57,4 +57,9 @@ std::optional<std::string> QueryFileVersionText(const std::string& path)
     return Cp1252FromWide({text, ::wcsnlen(text, valueLength)});
 }
 
+std::optional<std::string> VersionApiFileVersions::FileVersion(const std::string& path)
+{
+    return QueryFileVersionText(path);
+}
+
 } // namespace qx::platform

@@ -7,10 +7,17 @@
 // the text converted to Windows-1252 here, so the result does not depend on
 // the machine's ANSI code page.
 
+#include "platform/file_versions.h"
+
 #include <optional>
 #include <string>
 
 namespace qx::platform {
+
+class VersionApiFileVersions final : public FileVersions {
+public:
+    std::optional<std::string> FileVersion(const std::string& path) override;
+};
 
 // Nothing when the file has no version resource, a resource larger than
 // 65520 bytes (the resource's own length, not the larger buffer size that

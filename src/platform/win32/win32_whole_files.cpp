@@ -117,7 +117,7 @@ FileContents ReadHandle(HANDLE file, std::size_t maxSize)
 
 } // namespace
 
-FileContents ReadFileContents(const fs::path& file, std::size_t maxSize)
+FileContents ReadWholeFile(const fs::path& file, std::size_t maxSize)
 {
     UniqueHandle in(::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -133,7 +133,7 @@ FileContents ReadFileContents(const fs::path& file, std::size_t maxSize)
     return ReadHandle(in.get(), maxSize);
 }
 
-UpdateOutcome UpdateFileTelling(const fs::path& file, std::size_t maxSize, const FileChange& change)
+UpdateOutcome UpdateWholeFile(const fs::path& file, std::size_t maxSize, const FileChange& change)
 {
     const DWORD attributes = ::GetFileAttributesW(file.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
@@ -146,17 +146,12 @@ UpdateOutcome UpdateFileTelling(const fs::path& file, std::size_t maxSize, const
     const UniqueHandle lock = LockSibling(file, error);
     if (!lock) return Failure(error);
     RemoveStaleTemporaries(file);
-    const FileContents contents = ReadFileContents(file, maxSize);
+    const FileContents contents = ReadWholeFile(file, maxSize);
     if (contents.outcome == ReadOutcome::Unreadable || contents.outcome == ReadOutcome::Truncated)
         return UpdateOutcome::Failed;
     const std::optional<std::string> next = change(contents);
     if (!next) return UpdateOutcome::Written;
     return Replace(file, *next, contents.outcome != ReadOutcome::Missing);
-}
-
-bool UpdateFile(const fs::path& file, std::size_t maxSize, const FileChange& change)
-{
-    return UpdateFileTelling(file, maxSize, change) == UpdateOutcome::Written;
 }
 
 } // namespace qx::platform
