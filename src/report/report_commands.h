@@ -63,7 +63,7 @@ public:
 
     // The report dialog's window: the owner of the command's own platform
     // dialogs (save dialog, printer dialog). Dialogs built on a template
-    // (platform/qt/dialogs/dialog.h) are made with no parent, as the
+    // (ui/dialog.h) are made with no parent, as the
     // program's notices are.
     virtual platform::OwnerWindow* DialogWindow() = 0;
 };

@@ -17,7 +17,7 @@
 #include "platform/qt/desktop/qt_watcher_window.h"
 #include "platform/qt/desktop/wayland_desktop.h"
 #include "platform/qt/desktop/x11_desktop.h"
-#include "platform/qt/dialogs/app_icon_image.h"
+#include "platform/qt/common/app_icon_image.h"
 #include "print/print_command.h"
 #include "report/email/email_command.h"
 

@@ -1,10 +1,11 @@
 #include "app/qt/qt_app_dialogs.h"
 
-#include "wiring/posix/local_system_services.h"
+#include "report/dialogs/notice_dlg.h"
 #include "report/dialogs/opening_steps.h"
-#include "report/dialogs/qt/notice_dlg.h"
-#include "report/dialogs/qt/report_dlg.h"
-#include "report/dialogs/qt/small_dialogs.h"
+#include "report/dialogs/qt/help_file.h"
+#include "report/dialogs/report_dlg.h"
+#include "report/dialogs/small_dialogs.h"
+#include "wiring/posix/local_system_services.h"
 
 namespace qx::app {
 
@@ -30,7 +31,7 @@ void QtAppDialogs::RunReportDialog(report::ReportApplication& application)
 {
     const wiring::LocalSystemServices system;
     report::SysinfoOpeningSteps steps(system.Services());
-    report::CReportDlg dialog(report::ReportDialogServices{m_profile, application, steps, m_commands});
+    report::CReportDlg dialog(report::ReportDialogServices{m_profile, application, steps, m_commands, report::OpenHelpFile});
     dialog.DoModal();
 }
 

@@ -5,11 +5,12 @@
 #include "platform/qt/common/qt_text.h"
 #include "platform/qt/printer/printer_dialog.h"
 #include "print/print_command.h"
-#include "report/dialogs/qt/report_dlg.h"
+#include "report/dialogs/report_dlg.h"
 #include "report/email/email_command.h"
 #include "resources/dialog_ids.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "support/dialog_widgets.h"
 #include "support/modal_driver.h"
 #include "support/scratch_dir.h"
 #include "text/cp1252.h"
@@ -128,15 +129,15 @@ protected:
         return dialog.DoModal();
     }
 
-    QPushButton* Button(int id) { return qobject_cast<QPushButton*>(dialog.GetDlgItem(id)); }
-    QLineEdit* Line(int id) { return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id)); }
-    QPlainTextEdit* Box(int id) { return qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(id)); }
-    QRadioButton* Radio(int id) { return qobject_cast<QRadioButton*>(dialog.GetDlgItem(id)); }
+    QPushButton* Button(int id) { return test::Item<QPushButton>(dialog, id); }
+    QLineEdit* Line(int id) { return test::Item<QLineEdit>(dialog, id); }
+    QPlainTextEdit* Box(int id) { return test::Item<QPlainTextEdit>(dialog, id); }
+    QRadioButton* Radio(int id) { return test::Item<QRadioButton>(dialog, id); }
 
     // Clicks `id`, which opens a modal window; `inside` acts on that window.
     void ClickIntoModal(int id, std::function<void(QWidget*)> inside)
     {
-        test::OnNextModal(std::move(inside), dialog.Window());
+        test::OnNextModal(std::move(inside), test::WindowOf(dialog));
         Button(id)->click();
     }
 
@@ -159,7 +160,7 @@ TEST_F(ReportDialogTest, OpeningRunsTheStepsInOrderBehindTheProgressWindow)
     bool progressShownDuringCheck = true;
     int positionDuringCheck = 0;
     application.duringCheck = [&] {
-        progressShownDuringCheck = dialog.Progress()->Window()->isVisible();
+        progressShownDuringCheck = test::WindowOf(*dialog.Progress())->isVisible();
         positionDuringCheck = dialog.Progress()->Position();
     };
     Run([&] {
@@ -285,7 +286,7 @@ TEST_F(ReportDialogTest, EmailRunsItsCommandWhichSavesTheIdentityItself)
 TEST_F(ReportDialogTest, TheHostHidesTheDialogForThePickAndOffersTheBusyWindow)
 {
     bool hiddenDuringPick = false;
-    application.duringPick = [&] { hiddenDuringPick = !dialog.Window()->isVisible(); };
+    application.duringPick = [&] { hiddenDuringPick = !test::WindowOf(dialog)->isVisible(); };
     IncidentPoint picked;
     bool busyShown = false;
     int imageWidth = 0;
@@ -302,11 +303,11 @@ TEST_F(ReportDialogTest, TheHostHidesTheDialogForThePickAndOffersTheBusyWindow)
         host.CloseBusyWindow();
         host.SetWaitCursor(WaitCursor::On);
         host.SetWaitCursor(WaitCursor::Off);
-        EXPECT_EQ(platform::WidgetOf(host.DialogWindow()), dialog.Window());
+        EXPECT_EQ(platform::WidgetOf(host.DialogWindow()), test::WindowOf(dialog));
     };
     Run([&] {
         Button(res::kIdPrintButton)->click();
-        EXPECT_TRUE(dialog.Window()->isVisible());
+        EXPECT_TRUE(test::WindowOf(dialog)->isVisible());
     });
     EXPECT_TRUE(hiddenDuringPick);
     EXPECT_EQ(picked, (IncidentPoint{120, 80}));
@@ -360,7 +361,7 @@ TEST_F(ReportDialogTest, APrintJobThatCannotStartIsSaidOnceTheBusyWindowHasClose
     qputenv(platform::qt::kPrintToPdfVariable, QByteArray::fromStdString(scratch.File("absent/rapport.pdf")));
     SeenWithMessage seen;
     Run([&] {
-        OnNextMessage(seen, dialog.Window());
+        OnNextMessage(seen, test::WindowOf(dialog));
         Button(res::kIdPrintButton)->click();
     });
     qunsetenv(platform::qt::kPrintToPdfVariable);
@@ -385,10 +386,10 @@ TEST_F(ReportDialogTest, AnArchiveThatCannotBeWrittenIsSaidOnceTheBusyWindowHasC
                 auto* save = qobject_cast<QFileDialog*>(modal);
                 ASSERT_NE(save, nullptr);
                 save->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(scratch.File("rapport")));
-                OnNextMessage(seen, dialog.Window());
+                OnNextMessage(seen, test::WindowOf(dialog));
                 static_cast<QDialog*>(save)->accept();
             },
-            dialog.Window());
+            test::WindowOf(dialog));
         Button(res::kIdEmailButton)->click();
     });
     QDir::setCurrent(previous);
@@ -434,7 +435,7 @@ TEST_F(ReportDialogTest, TheAboutBoxOpensFromItsButtonAndFromTheSystemMenuEntry)
     };
     Run([&] {
         ClickIntoModal(res::kIdAboutButton, readAbout);
-        test::OnNextModal(readAbout, dialog.Window());
+        test::OnNextModal(readAbout, test::WindowOf(dialog));
         dialog.SendSysCommand(kSysCommandAbout);
     });
     EXPECT_EQ(versions, (std::vector<QString>(2, QString::fromUtf8("QXBêta version 5.50J"))));
@@ -443,19 +444,19 @@ TEST_F(ReportDialogTest, TheAboutBoxOpensFromItsButtonAndFromTheSystemMenuEntry)
 TEST_F(ReportDialogTest, TheTitleHasItsOwnFontAndEnterPrints)
 {
     Run([&] {
-        const QFont font = dialog.GetDlgItem(res::kIdTitle)->font();
+        const QFont font = test::Item(dialog, res::kIdTitle)->font();
         EXPECT_TRUE(font.bold());
         EXPECT_TRUE(font.italic());
         EXPECT_TRUE(font.underline());
         EXPECT_NEAR(QFontMetrics(font).height(), 24, 2);
         // Enter on a control that is no push button prints.
-        dialog.Window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.Window()));
+        test::WindowOf(dialog)->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(test::WindowOf(dialog)));
         Radio(res::kIdTestMode32)->setFocus();
         EXPECT_TRUE(Button(res::kIdPrintButton)->isDefault());
         QTest::keyClick(Radio(res::kIdTestMode32), Qt::Key_Return);
         EXPECT_EQ(print.seen.size(), 1u);
-        EXPECT_EQ(dialog.Window()->windowTitle().left(9), QString::fromUtf8("QXBêta - "));
+        EXPECT_EQ(test::WindowOf(dialog)->windowTitle().left(9), QString::fromUtf8("QXBêta - "));
     });
 }
 

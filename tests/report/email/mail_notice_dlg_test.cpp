@@ -2,8 +2,9 @@
 // message" stored only when the notice is closed with OK.
 #include "config/keys.h"
 #include "config/notices.h"
-#include "report/dialogs/qt/notice_dlg.h"
+#include "report/dialogs/notice_dlg.h"
 #include "resources/dialog_ids.h"
+#include "support/dialog_widgets.h"
 #include "support/scratch_dir.h"
 
 #include <QAbstractButton>
@@ -29,7 +30,7 @@ std::string RunNotice(Ending ending, bool tick)
     const config::Profile profile(dir.Path());
     CNoticeDlg notice(kMailNotice, profile);
     QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QAbstractButton*>(notice.GetDlgItem(res::kIdDontShowAgain));
+        auto* box = test::Item<QAbstractButton>(notice, res::kIdDontShowAgain);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), QString::fromUtf8("Ne plus afficher ce message"));
         EXPECT_FALSE(box->isChecked());

@@ -1,6 +1,6 @@
 #include "platform/qt/desktop/qt_message_boxes.h"
 
-#include "platform/qt/dialogs/message_box.h"
+#include "platform/qt/common/message_box.h"
 #include "platform/qt/common/qt_text.h"
 
 namespace qx::platform {

@@ -1,7 +1,7 @@
 #include "platform/qt/desktop/qt_tray_presence.h"
 
 #include "platform/qt/common/qt_text.h"
-#include "platform/qt/dialogs/app_icon_image.h"
+#include "platform/qt/common/app_icon_image.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 

@@ -6,8 +6,6 @@
 
 #include <QString>
 
-#include <functional>
-
 namespace qx::report {
 
 // The help file's path, or an empty string when none is installed.
@@ -16,8 +14,5 @@ QString FindHelpFile();
 // Opens the help file at its contents in the desktop's viewer; false when
 // there is no help file or no viewer could be started.
 bool OpenHelpFile();
-
-// How the report dialog opens its help; tests put their own.
-using HelpOpener = std::function<bool()>;
 
 } // namespace qx::report

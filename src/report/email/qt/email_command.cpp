@@ -3,7 +3,7 @@
 #include "platform/posix/posix_files.h"
 #include "platform/posix/xdg_mail_composer.h"
 #include "platform/qt/common/owner_widget.h"
-#include "report/dialogs/qt/notice_dlg.h"
+#include "report/dialogs/notice_dlg.h"
 #include "report/email/email_ui.h"
 #include "report/email/qt/save_archive_dialog.h"
 #include "report/email/report_archive.h"

@@ -1,0 +1,293 @@
+// The dialog layer's Qt realisation on the program's templates, on Qt's
+// offscreen platform: every control made from its template with its id,
+// kind, text and geometry; data exchange with multi-line edits and radio
+// groups; modal runs, command routing and the tab order.
+
+#include "platform/qt/common/qt_text.h"
+#include "resources/dialog_ids.h"
+#include "support/dialog_widgets.h"
+#include "support/modal_driver.h"
+#include "support/typed_text.h"
+#include "ui/data_exchange.h"
+#include "ui/dialog.h"
+#include "ui/qt/group_frame.h"
+#include "ui/qt/qt_dialog_units.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qx::ui {
+namespace {
+
+using res::ControlKind;
+
+constexpr int kAllDialogs[] = {res::kDialogAbout,       res::kDialogReport,   res::kDialogIdentity,
+                               res::kDialogStartNotice, res::kDialogProgress, res::kDialogMailNotice,
+                               res::kDialogBusy,        res::kDialogCaptureNotice};
+
+// A dialog with no data of its own: what the template alone gives.
+class TemplateDialog final : public CDialog {
+public:
+    explicit TemplateDialog(int id) : CDialog(id) {}
+};
+
+// The widget of a control: by id, or for a control without id by its kind
+// and text.
+QWidget* ControlWidget(const CDialog& dialog, const res::ControlTemplate& control)
+{
+    if (control.id != res::kNoId) return test::Item(dialog, control.id);
+    const QString text = FromUtf8(control.text);
+    for (QWidget* child : test::WindowOf(dialog)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control.kind == ControlKind::GroupBox) {
+            if (auto* frame = qobject_cast<GroupFrame*>(child); frame && frame->Title() == text) return frame;
+        } else if (auto* label = qobject_cast<QLabel*>(child)) {
+            const bool icon = control.kind == ControlKind::Icon;
+            if (icon ? !label->pixmap().isNull() : label->text() == text) return label;
+        }
+    }
+    return nullptr;
+}
+
+bool IsText(ControlKind kind)
+{
+    return kind == ControlKind::StaticText || kind == ControlKind::AutoCheckBox ||
+           kind == ControlKind::AutoRadioButton;
+}
+
+void ExpectKindAndText(const res::ControlTemplate& control, QWidget* widget, const std::string& where)
+{
+    const QString text = FromUtf8(control.text);
+    const bool has = [&](std::uint32_t style) { return (control.style & style) != 0; }(res::kStyleDisabled);
+    EXPECT_EQ(widget->isEnabled(), !has) << where;
+    switch (control.kind) {
+    case ControlKind::Icon:
+        ASSERT_NE(qobject_cast<QLabel*>(widget), nullptr) << where;
+        EXPECT_EQ(qobject_cast<QLabel*>(widget)->pixmap().size(), QSize(32, 32)) << where;
+        break;
+    case ControlKind::StaticText:
+        ASSERT_NE(qobject_cast<QLabel*>(widget), nullptr) << where;
+        EXPECT_EQ(qobject_cast<QLabel*>(widget)->text(), text) << where;
+        break;
+    case ControlKind::GroupBox:
+        ASSERT_NE(qobject_cast<GroupFrame*>(widget), nullptr) << where;
+        break;
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: {
+        auto* button = qobject_cast<QPushButton*>(widget);
+        ASSERT_NE(button, nullptr) << where;
+        EXPECT_EQ(button->text(), text) << where;
+        EXPECT_EQ(button->isDefault(), control.kind == ControlKind::DefPushButton) << where;
+        break;
+    }
+    case ControlKind::AutoCheckBox:
+        ASSERT_NE(qobject_cast<QCheckBox*>(widget), nullptr) << where;
+        EXPECT_EQ(qobject_cast<QCheckBox*>(widget)->text(), text) << where;
+        break;
+    case ControlKind::AutoRadioButton:
+        ASSERT_NE(qobject_cast<QRadioButton*>(widget), nullptr) << where;
+        EXPECT_EQ(qobject_cast<QRadioButton*>(widget)->text(), text) << where;
+        break;
+    case ControlKind::Edit:
+        if ((control.style & res::kStyleMultiline) != 0) {
+            auto* edit = qobject_cast<QPlainTextEdit*>(widget);
+            ASSERT_NE(edit, nullptr) << where;
+            EXPECT_EQ(edit->isReadOnly(), (control.style & res::kStyleReadOnly) != 0) << where;
+        } else {
+            auto* edit = qobject_cast<QLineEdit*>(widget);
+            ASSERT_NE(edit, nullptr) << where;
+            EXPECT_EQ(edit->isReadOnly(), (control.style & res::kStyleReadOnly) != 0) << where;
+        }
+        break;
+    case ControlKind::ListBox: break;
+    case ControlKind::ProgressBar: {
+        auto* bar = qobject_cast<QProgressBar*>(widget);
+        ASSERT_NE(bar, nullptr) << where;
+        EXPECT_EQ(bar->minimum(), 0) << where;
+        EXPECT_EQ(bar->maximum(), 100) << where;
+        break;
+    }
+    }
+}
+
+TEST(DialogTemplates, EveryControlIsMadeAtItsPlaceWithItsKindAndText)
+{
+    for (int id : kAllDialogs) {
+        TemplateDialog dialog(id);
+        ASSERT_TRUE(dialog.Create()) << id;
+        const res::DialogTemplate& data = *dialog.Template();
+        const BaseUnits units = dialog.Units();
+        EXPECT_GT(units.cx, 0);
+        EXPECT_GT(units.cy, 0);
+        EXPECT_EQ(test::WindowOf(dialog)->size(), ToQRect(MapDialogRect(res::DialogRect{0, 0, data.rect.cx, data.rect.cy}, units)).size())
+            << id;
+        EXPECT_EQ(test::WindowOf(dialog)->windowTitle(), FromUtf8(data.caption)) << id;
+        const QRect client = test::WindowOf(dialog)->rect();
+
+        for (const res::ControlTemplate& control : data.controls) {
+            const std::string where = std::to_string(id) + " / " + std::to_string(control.id) + " " +
+                                      std::string(control.text);
+            QWidget* widget = ControlWidget(dialog, control);
+            ASSERT_NE(widget, nullptr) << where;
+            ExpectKindAndText(control, widget, where);
+
+            const QRect area = ToQRect(MapDialogRect(control.rect, units));
+            const QRect placed = widget->geometry();
+            if (!IsText(control.kind)) {
+                EXPECT_EQ(placed, area) << where;
+                continue;
+            }
+            // A text keeps its line and grows only as far as its text needs.
+            EXPECT_EQ(placed.top(), area.top()) << where;
+            EXPECT_EQ(placed.height(), area.height()) << where;
+            EXPECT_TRUE(client.contains(placed)) << where;
+            EXPECT_GE(placed.width(), std::min(area.width(), client.width())) << where;
+            const auto* label = qobject_cast<QLabel*>(widget);
+            if (label != nullptr && label->wordWrap()) {
+                EXPECT_LE(label->heightForWidth(placed.width()), placed.height()) << where << " (lines cut)";
+            } else {
+                EXPECT_LE(widget->sizeHint().width(), placed.width()) << where << " (text cut)";
+            }
+        }
+        dialog.DestroyWindow();
+    }
+}
+
+TEST(DialogTemplates, GroupBoxesFrameTheControlsInsideThem)
+{
+    TemplateDialog dialog(res::kDialogReport);
+    ASSERT_TRUE(dialog.Create());
+    const res::DialogTemplate& data = *dialog.Template();
+    int framed = 0;
+    for (const res::ControlTemplate& group : data.controls) {
+        if (group.kind != ControlKind::GroupBox) continue;
+        const QRect frame = ControlWidget(dialog, group)->geometry();
+        const QRect groupArea(group.rect.x, group.rect.y, group.rect.cx, group.rect.cy);
+        for (const res::ControlTemplate& control : data.controls) {
+            const QRect area(control.rect.x, control.rect.y, control.rect.cx, control.rect.cy);
+            if (&control == &group || !groupArea.contains(area)) continue;
+            EXPECT_TRUE(frame.contains(ControlWidget(dialog, control)->geometry())) << control.text;
+            // Controls lie above the frame, so it never takes their clicks.
+            EXPECT_TRUE(ControlWidget(dialog, group)->testAttribute(Qt::WA_TransparentForMouseEvents));
+            ++framed;
+        }
+    }
+    EXPECT_EQ(framed, 18);
+}
+
+// The report template's edits and radio groups, with data of its own.
+class ReportFields final : public CDialog {
+public:
+    ReportFields() : CDialog(res::kDialogReport) {}
+    std::string description;
+    int reproducible = -1;
+    int testMode = -1;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override
+    {
+        DDX_Text(dx, res::kIdDescription, description);
+        DDX_Radio(dx, res::kIdTestMode16, testMode);
+        DDX_Radio(dx, res::kIdReproducibleYes, reproducible);
+    }
+};
+
+TEST(DataExchange, MultiLineEditsKeepTheProgramsLineEndsAndRadioGroupsTheirIndex)
+{
+    ReportFields dialog;
+    dialog.description = "premier\r\nsecond\r\n";
+    dialog.reproducible = 1;
+    ASSERT_TRUE(dialog.Create());
+    auto* edit = test::Item<QPlainTextEdit>(dialog, res::kIdDescription);
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("premier\nsecond\n"));
+    EXPECT_TRUE(test::Item<QRadioButton>(dialog, res::kIdReproducibleNo)->isChecked());
+    for (int id : {res::kIdTestMode16, res::kIdTestMode32, res::kIdTestModeDontKnow}) {
+        EXPECT_FALSE(test::Item<QRadioButton>(dialog, id)->isChecked()) << id;
+    }
+
+    edit->setPlainText(QStringLiteral("a\nb"));
+    test::Item<QRadioButton>(dialog, res::kIdTestModeDontKnow)->setChecked(true);
+    ASSERT_TRUE(dialog.UpdateData(DataDirection::FromControls));
+    EXPECT_EQ(dialog.description, "a\r\nb");
+    EXPECT_EQ(dialog.testMode, 2);
+    // The two groups are apart: checking one leaves the other.
+    EXPECT_EQ(dialog.reproducible, 1);
+
+    // Back to none checked.
+    dialog.reproducible = -1;
+    dialog.UpdateData(DataDirection::ToControls);
+    dialog.UpdateData(DataDirection::FromControls);
+    EXPECT_EQ(dialog.reproducible, -1);
+    dialog.DestroyWindow();
+}
+
+// Characters Windows-1252 cannot hold are shown in a multi-line edit as
+// they will be sent, typed or pasted.
+TEST(DataExchange, WhatIsTypedOrPastedInAMultiLineEditShowsAsItWillBeSent)
+{
+    ReportFields report;
+    ASSERT_TRUE(report.Create());
+    auto* description = test::Item<QPlainTextEdit>(report, res::kIdDescription);
+    test::Type(description, QString::fromUtf8("a→b"));
+    QTest::keyClick(description, Qt::Key_Return);
+    QApplication::clipboard()->setText(QString::fromUtf8("ł\n中…"));
+    description->paste();
+    EXPECT_EQ(description->toPlainText(), QString::fromUtf8("a->b\nl\n?…"));
+    EXPECT_EQ(description->textCursor().position(), description->toPlainText().size());
+    ASSERT_TRUE(report.UpdateData(DataDirection::FromControls));
+    EXPECT_EQ(report.description, "a->b\r\nl\r\n?\x85");
+    report.DestroyWindow();
+}
+
+TEST(Dialog, RunsModallyUntilOkOrCancelAndRoutesButtonsByCommand)
+{
+    struct Case {
+        std::function<void(QWidget*)> close;
+        int result;
+    };
+    const Case cases[] = {
+        {[](QWidget* w) { w->findChild<QPushButton*>()->click(); }, IDOK},
+        {[](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }, IDCANCEL},
+        {[](QWidget* w) { w->close(); }, IDCANCEL},
+        {[](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }, IDOK},
+    };
+    for (const Case& c : cases) {
+        TemplateDialog dialog(res::kDialogAbout);
+        test::OnNextModal(c.close);
+        EXPECT_EQ(dialog.DoModal(), c.result);
+        EXPECT_EQ(dialog.Window(), nullptr);
+    }
+    TemplateDialog missing(4242);
+    EXPECT_EQ(missing.DoModal(), kDialogFailed);
+}
+
+TEST(Dialog, TheFirstTabStopHasTheFocusAndTabFollowsTheTemplate)
+{
+    TemplateDialog dialog(res::kDialogIdentity);
+    test::OnNextModal([&](QWidget* window) {
+        EXPECT_EQ(window->focusWidget(), test::Item(dialog, res::kIdName));
+        const int order[] = {res::kIdName,   res::kIdCompany, res::kIdAddress, res::kIdPostalCode,
+                             res::kIdTown,   res::kIdEmail,   res::kIdPhone,   res::kIdFax,
+                             res::kIdSerial, res::kIdOk,      res::kIdCancel};
+        for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+            EXPECT_EQ(test::Item(dialog, order[i])->nextInFocusChain(), test::Item(dialog, order[i + 1])) << order[i];
+        }
+        qobject_cast<QDialog*>(window)->reject();
+    });
+    dialog.DoModal();
+}
+
+} // namespace
+} // namespace qx::ui
