@@ -111,7 +111,9 @@ void CheckFiles(Checks& checks, const std::string& folder)
     win32_test::MakeFolder(Join(search, "dossier.exe"));
     std::vector<std::string> found = reader.FindFiles(Join(search, "*.exe"));
     std::sort(found.begin(), found.end());
-    checks.Expect(found == std::vector<std::string>{"A.EXE", "b.exe"}, "the search gives the files of the mask");
+    checks.Expect(found == std::vector<std::string>{"A.EXE", "b.exe", "dossier.exe"},
+                  "the search gives the entries of the mask");
+    checks.Expect(reader.FindFiles(search) == std::vector<std::string>{"search"}, "a search on a folder finds it");
     checks.Expect(reader.FindFiles(Join(folder, "absent\\*.exe")).empty(), "a missing folder gives nothing");
     checks.Expect(!reader.OpenRead(search), "a folder is not opened as a file");
 }

@@ -109,7 +109,8 @@ std::vector<std::string> Win32Files::FindFiles(const std::string& pattern)
     const UniqueFind search(::FindFirstFileW(WideFromUtf8(pattern).c_str(), &entry));
     if (search.get() == INVALID_HANDLE_VALUE) return names;
     do {
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.push_back(Utf8FromWide(entry.cFileName));
+        const std::wstring_view name = entry.cFileName;
+        if (name != L"." && name != L"..") names.push_back(Utf8FromWide(name));
     } while (::FindNextFileW(search.get(), &entry));
     return names;
 }

@@ -25,7 +25,8 @@ public:
     std::unique_ptr<ReadableFile> OpenRead(const std::string& path) override;
     FileContents ReadWhole(const std::string& path, std::size_t maxSize) override;
     // The platform's own wildcard matching (without regard to case, short
-    // names included); directories are left out.
+    // names included); folders are entries too (a search on a folder's own
+    // path finds it), "." and ".." are not.
     std::vector<std::string> FindFiles(const std::string& pattern) override;
     std::unique_ptr<OutputFile> Open(const std::string& path, OpenMode mode) override;
     // The lock is an exclusive LockFileEx on ".<name>.lock" beside the file;
