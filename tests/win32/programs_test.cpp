@@ -15,6 +15,7 @@
 #include "sysinfo/sysinfo.h"
 #include "text/ascii_case.h"
 #include "text/cp1252.h"
+#include "text/path_parts.h"
 
 #include <algorithm>
 #include <chrono>
@@ -73,6 +74,16 @@ void CheckOutcomes(Checks& checks, const std::string& child, const std::string& 
     const platform::UniqueHandle process(::OpenProcess(SYNCHRONIZE, FALSE, grandchild));
     checks.Expect(!process || ::WaitForSingleObject(process.get(), 5000) == WAIT_OBJECT_0,
                   "the program it started was ended with it");
+}
+
+// Paths the program builds take the system's separator.
+void CheckPathParts(Checks& checks)
+{
+    checks.ExpectEq(text::JoinPath("C:\\ORVANE55", "*.exe"), std::string("C:\\ORVANE55\\*.exe"), "a separator is added");
+    checks.ExpectEq(text::JoinPath("C:\\ORVANE55\\", "*.exe"), std::string("C:\\ORVANE55\\*.exe"), "not doubled");
+    checks.ExpectEq(text::JoinPath("C:/ORVANE55/", "*.exe"), std::string("C:/ORVANE55/*.exe"), "a slash counts as one");
+    checks.ExpectEq(text::FileNamePart("C:\\Program Files/Orvane\\QXRT32.DLL"), std::string("QXRT32.DLL"), "the name");
+    checks.ExpectEq(text::DirectoryOf("C:\\ORVANE55\\QXRT32.DLL"), std::string("C:\\ORVANE55"), "the folder");
 }
 
 void CheckFiles(Checks& checks, const std::string& folder)
@@ -182,6 +193,7 @@ int main(int argc, char** argv)
     win32_test::MakeFolder(folder);
     CheckArguments(checks, child, folder);
     CheckOutcomes(checks, child, folder);
+    CheckPathParts(checks);
     CheckFiles(checks, folder);
     CheckSteps(checks, standins, folder);
     return checks.Finish();

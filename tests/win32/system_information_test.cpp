@@ -89,8 +89,7 @@ void CheckSystemInformation(Checks& checks, const std::string& standins)
     checks.Expect(app::CheckInstallation(config::Profile::ForCurrentUser(), platform::LocalFiles(), messages, installDir),
                   "the installation check passes");
     checks.Expect(messages.shown.empty(), "without a message");
-    checks.Expect(installDir.size() == install.size() && installDir.starts_with(kInstall),
-                  "the installation folder: " + installDir);
+    checks.ExpectEq(installDir, install, "the installation folder, ending in one backslash");
 
     const wiring::LocalSystemServices local;
     CReportRecord record;
