@@ -1,7 +1,7 @@
 #pragma once
 
 // Where Orvane.ini lives. On Windows it is in the Windows folder (the
-// environment may see a VirtualStore copy of it: platform/win32/
+// environment may see a VirtualStore copy of it: platform/win32/system/
 // virtual_store.h); on Linux the folder that stands for it is, in this order:
 //   1. the folder named by QXBETA_WINDOWS_DIR, when it is set;
 //   2. the Windows folder of the Wine prefix (WINEPREFIX, else ~/.wine),

@@ -1,11 +1,11 @@
 #include "wiring/win32/local_system_services.h"
 
-#include "platform/win32/psapi_process_source.h"
-#include "platform/win32/rtl_version_source.h"
-#include "platform/win32/toolhelp_process_source.h"
-#include "platform/win32/version_api.h"
-#include "platform/win32/wide_text.h"
-#include "platform/win32/win32_program_runner.h"
+#include "platform/win32/system/psapi_process_source.h"
+#include "platform/win32/system/rtl_version_source.h"
+#include "platform/win32/system/toolhelp_process_source.h"
+#include "platform/win32/system/version_api.h"
+#include "platform/win32/system/wide_text.h"
+#include "platform/win32/system/win32_program_runner.h"
 
 #include <windows.h>
 

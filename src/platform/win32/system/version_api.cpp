@@ -1,6 +1,6 @@
-#include "platform/win32/version_api.h"
+#include "platform/win32/system/version_api.h"
 
-#include "platform/win32/wide_text.h"
+#include "platform/win32/system/wide_text.h"
 
 #include <cstdint>
 #include <cstdio>

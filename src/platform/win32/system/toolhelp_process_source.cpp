@@ -1,6 +1,6 @@
-#include "platform/win32/toolhelp_process_source.h"
+#include "platform/win32/system/toolhelp_process_source.h"
 
-#include "platform/win32/wide_text.h"
+#include "platform/win32/system/wide_text.h"
 
 #include <cwchar>
 

@@ -1,6 +1,6 @@
-#include "platform/win32/psapi_process_source.h"
+#include "platform/win32/system/psapi_process_source.h"
 
-#include "platform/win32/wide_text.h"
+#include "platform/win32/system/wide_text.h"
 
 namespace qx::platform {
 

@@ -11,7 +11,7 @@
 #include "config/keys.h"
 #include "config/notices.h"
 #include "config/profile.h"
-#include "platform/win32/virtual_store.h"
+#include "platform/win32/system/virtual_store.h"
 #include "report/report_texts.h"
 #include "sysinfo/sysinfo.h"
 #include "text/cp1252.h"

@@ -6,8 +6,8 @@
 
 #include "windows/wine/wine_test_support.h"
 
-#include "platform/win32/wide_text.h"
-#include "platform/win32/win32_handles.h"
+#include "platform/win32/system/wide_text.h"
+#include "platform/win32/system/win32_handles.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "platform/win32/win32_whole_files.h"
+#include "platform/win32/system/win32_whole_files.h"
 
-#include "platform/win32/win32_handles.h"
+#include "platform/win32/system/win32_handles.h"
 
 #include <string>
 #include <system_error>

@@ -9,7 +9,7 @@
 
 #include "win32_test_support.h"
 
-#include "platform/win32/rtl_version_source.h"
+#include "platform/win32/system/rtl_version_source.h"
 #include "sysinfo/windows_version.h"
 
 #include <cstring>

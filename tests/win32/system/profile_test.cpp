@@ -7,9 +7,9 @@
 
 #include "win32_test_support.h"
 
-#include "platform/win32/virtual_store.h"
-#include "platform/win32/win32_files.h"
-#include "platform/win32/win32_whole_files.h"
+#include "platform/win32/system/virtual_store.h"
+#include "platform/win32/system/win32_files.h"
+#include "platform/win32/system/win32_whole_files.h"
 
 #include <cstdlib>
 #include <cwctype>

@@ -1,6 +1,6 @@
-#include "platform/win32/rtl_version_source.h"
+#include "platform/win32/system/rtl_version_source.h"
 
-#include "platform/win32/wide_text.h"
+#include "platform/win32/system/wide_text.h"
 
 #include <cwchar>
 

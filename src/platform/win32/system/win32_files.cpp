@@ -1,8 +1,8 @@
-#include "platform/win32/win32_files.h"
+#include "platform/win32/system/win32_files.h"
 
-#include "platform/win32/wide_text.h"
-#include "platform/win32/win32_handles.h"
-#include "platform/win32/win32_whole_files.h"
+#include "platform/win32/system/wide_text.h"
+#include "platform/win32/system/win32_handles.h"
+#include "platform/win32/system/win32_whole_files.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "platform/win32/wide_text.h"
+#include "platform/win32/system/wide_text.h"
 
 #include "text/cp1252.h"
 

@@ -7,8 +7,8 @@
 
 #include "win32_test_support.h"
 
-#include "platform/win32/version_api.h"
-#include "platform/win32/win32_files.h"
+#include "platform/win32/system/version_api.h"
+#include "platform/win32/system/win32_files.h"
 #include "support/pe_writer.h"
 #include "sysinfo/file_version.h"
 

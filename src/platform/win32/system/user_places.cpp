@@ -1,6 +1,6 @@
 #include "platform/user_places.h"
 
-#include "platform/win32/wide_text.h"
+#include "platform/win32/system/wide_text.h"
 
 #include <shlobj.h>
 

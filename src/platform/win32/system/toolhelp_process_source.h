@@ -7,7 +7,7 @@
 // path (szExePath). A 64-bit program asks for the 32-bit modules too.
 
 #include "platform/process_source.h"
-#include "platform/win32/win32_handles.h"
+#include "platform/win32/system/win32_handles.h"
 
 #include <tlhelp32.h>
 

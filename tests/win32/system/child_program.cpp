@@ -6,7 +6,7 @@
 //   child_program sleep              hangs
 // Its wide arguments are the C runtime's split of its command line.
 
-#include "platform/win32/wide_text.h"
+#include "platform/win32/system/wide_text.h"
 
 #include <cstdio>
 #include <cstdlib>

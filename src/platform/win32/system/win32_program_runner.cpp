@@ -1,7 +1,7 @@
-#include "platform/win32/win32_program_runner.h"
+#include "platform/win32/system/win32_program_runner.h"
 
-#include "platform/win32/wide_text.h"
-#include "platform/win32/win32_handles.h"
+#include "platform/win32/system/wide_text.h"
+#include "platform/win32/system/win32_handles.h"
 
 #include <windows.h>
 

@@ -10,7 +10,7 @@
 // the system does that for the environment, not for this program.
 
 #include "platform/files.h"
-#include "platform/win32/virtual_store.h"
+#include "platform/win32/system/virtual_store.h"
 
 namespace qx::platform {
 

@@ -11,7 +11,7 @@
 // processes are 32-bit.
 
 #include "platform/process_source.h"
-#include "platform/win32/win32_handles.h"
+#include "platform/win32/system/win32_handles.h"
 
 namespace qx::platform {
 

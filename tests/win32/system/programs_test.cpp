@@ -6,11 +6,11 @@
 
 #include "win32_test_support.h"
 
-#include "platform/win32/psapi_process_source.h"
-#include "platform/win32/rtl_version_source.h"
-#include "platform/win32/version_api.h"
-#include "platform/win32/win32_files.h"
-#include "platform/win32/win32_program_runner.h"
+#include "platform/win32/system/psapi_process_source.h"
+#include "platform/win32/system/rtl_version_source.h"
+#include "platform/win32/system/version_api.h"
+#include "platform/win32/system/win32_files.h"
+#include "platform/win32/system/win32_program_runner.h"
 #include "report/report_texts.h"
 #include "sysinfo/sysinfo.h"
 #include "text/ascii_case.h"
