@@ -7,7 +7,7 @@ set(qx_program_needs
   qx_app_core qx_desktop_win32  # the application and the desktop services
   qx_report_dialogs             # the dialogs, on the Win32 dialog layer (ui/win32)
   qx_local_system               # the system information (wiring/win32)
-  qx_print_win32 qx_email_win32 # Print on GDI, E-mail through Simple MAPI
+  qx_print_win32 qx_email_command_win32 # Print on GDI, E-mail through Simple MAPI
 )
 set(qx_program_missing)
 foreach(target IN LISTS qx_program_needs)
