@@ -1,7 +1,7 @@
 #include "report/email/email_command.h"
 
 #include "platform/win32/mail/mapi_mail_composer.h"
-#include "platform/win32/win32_files.h"
+#include "platform/win32/system/win32_files.h"
 #include "report/dialogs/notice_dlg.h"
 #include "report/email/email_archive.h"
 #include "report/email/email_ui.h"
