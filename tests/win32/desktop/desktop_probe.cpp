@@ -8,6 +8,8 @@
 //                          close command of its taskbar button does
 //   desktop_probe tray     the notification-area icon, its tooltip, and its
 //                          menu opened as a right click on the icon opens it
+//   desktop_probe report   the system information the open report dialog
+//                          shows: its version line and its module lists
 
 #include "app/core/clipboard_acceptance.h"
 #include "app/core/incident_pick.h"
@@ -19,11 +21,14 @@
 #include "platform/win32/desktop/win32_single_instance.h"
 #include "platform/win32/desktop/win32_tray_presence.h"
 #include "platform/win32/desktop/win32_watcher_window.h"
+#include "platform/win32/system/wide_text.h"
+#include "resources/dialog_ids.h"
 #include "screenshot_pattern.h"
 
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include <shellapi.h>
 
@@ -193,6 +198,36 @@ int Tray()
     return 0;
 }
 
+// The report dialog of the running copy, read as a screen reader would: the
+// controls' texts through WM_GETTEXT, line ends shown as " | ".
+int ReportFields()
+{
+    HWND report = nullptr;
+    ::EnumWindows(
+        [](HWND window, LPARAM found) -> BOOL {
+            if (!::IsWindowVisible(window) || ::GetDlgItem(window, qx::res::kIdLoadedDlls) == nullptr) return TRUE;
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&report));
+    if (report == nullptr) {
+        Say("no report dialog");
+        return 1;
+    }
+    const auto field = [report](int id) {
+        const HWND control = ::GetDlgItem(report, id);
+        std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(control)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(::GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+        std::string shown = Utf8FromWide(text);
+        for (std::size_t end = shown.find("\r\n"); end != std::string::npos; end = shown.find("\r\n", end))
+            shown.replace(end, 2, " | ");
+        return shown;
+    };
+    Say("version %s", field(qx::res::kIdWindowsVersion).c_str());
+    Say("loaded %s", field(qx::res::kIdLoadedDlls).c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -206,12 +241,13 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "tray") == 0) return Tray();
+    if (argc == 2 && std::strcmp(argv[1], "report") == 0) return ReportFields();
     if (argc == 2 && std::strcmp(argv[1], "close") == 0) {
         const std::wstring& name = Win32WatcherWindow::Name();
         const HWND watcher = ::FindWindowW(name.c_str(), name.c_str());
         Say(watcher != nullptr && ::PostMessageW(watcher, WM_SYSCOMMAND, SC_CLOSE, 0) != FALSE ? "closed" : "none");
         return 0;
     }
-    std::fprintf(stderr, "usage: desktop_probe watch|claim|close\n");
+    std::fprintf(stderr, "usage: desktop_probe watch|claim|close|tray|report\n");
     return 64;
 }
