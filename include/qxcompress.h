@@ -179,6 +179,38 @@ QXCOMPRESS_API int32_t QXCOMPRESS_CALL lfTailleCompacte(int32_t reserved, const 
  *         source's, or a tagged file.
  */
 QXCOMPRESS_API int64_t QXCOMPRESS_CALL llTailleSource(const char* path);
+
+/*
+ * lfDecritArchive (libqxcompress only): what the first bytes of a file say
+ * about it, for a tool that lists archives.
+ *
+ *   path         the file to examine; it is only read.
+ *   description  filled when 0 is returned, untouched otherwise.
+ *
+ * Returns 0, QXCOMPRESS_SIZE_CANNOT_OPEN when the file cannot be opened or
+ * is not a regular file, or QXCOMPRESS_SIZE_NOT_AN_ARCHIVE when its first
+ * byte cannot be read.
+ */
+enum qxcompress_kind {
+    /* No method and no tag: a plain copy, whose own bytes are the source's. */
+    QXCOMPRESS_KIND_PLAIN_COPY = 0,
+    /* A packed archive ("-lh5-") or a stored member ("-lh0-"). */
+    QXCOMPRESS_KIND_LH5 = 1,
+    QXCOMPRESS_KIND_LH0 = 2,
+    /* A tagged file with a non-zero size field. */
+    QXCOMPRESS_KIND_TAGGED = 3
+};
+
+struct qxcompress_description {
+    int32_t kind;         /* one of qxcompress_kind */
+    uint32_t packed_size; /* LH5, LH0: the packed size the header gives; else 0 */
+    uint32_t source_size; /* LH5, LH0: the source size; TAGGED: its size field; else 0 */
+    /* LH5, LH0: the stored name up to its NUL (a field without NUL gives all
+     * its 269 bytes), always NUL-terminated; else empty. */
+    char name[QXCOMPRESS_MAX_PATH_LENGTH + 2];
+};
+
+QXCOMPRESS_API int32_t QXCOMPRESS_CALL lfDecritArchive(const char* path, struct qxcompress_description* description);
 #endif
 
 

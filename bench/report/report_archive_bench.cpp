@@ -4,13 +4,12 @@
 // stream written to a file). Prints both times, both ratios and the time
 // ratio; the fastest iteration counts, by wall clock and by CPU time, since
 // other work on the cores lengthens some iterations.
-#include "bitmap/write_screen_bitmap.h"
 #include "platform/posix/posix_files.h"
-#include "report/email/report_text.h"
+#include "report/archive/report_archive_writer.h"
 #include "support/bitmap_fixtures.h"
 #include "support/report_record_builder.h"
-#include "timing/fastest_time.h"
 #include "support/scratch_dir.h"
+#include "timing/fastest_time.h"
 
 #include <qxcompress.h>
 #include <zlib.h>
@@ -61,9 +60,7 @@ CReportRecord Record()
 // The report file as the E-mail command makes it: the bitmap file, then the text.
 bool WriteReportFile(qx::platform::Files& files, const std::string& path)
 {
-    if (!qx::bitmap::WriteScreenBitmap(Screen(), files, path)) return false;
-    const auto file = files.Open(path, qx::platform::OpenMode::Append);
-    return file && qx::report::WriteReportText(*file, Record()) && file->Close();
+    return qx::report::WriteReportFile(files, Screen(), Record(), path) == qx::report::ReportFileWrite::Written;
 }
 
 using qx::bench::FastestTime;

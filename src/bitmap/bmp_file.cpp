@@ -1,16 +1,9 @@
 #include "bitmap/bmp_file.h"
 
-#include <algorithm>
+#include <array>
 
 namespace qx::bitmap {
 namespace {
-
-bool WriteAll(platform::OutputFile& file, std::span<const std::uint8_t> bytes)
-{
-    return file.Write(bytes) == bytes.size();
-}
-
-} // namespace
 
 std::array<std::uint8_t, kFileHeaderSize> BuildBmpFileHeader(std::uint32_t pixelBytes, Colours colours)
 {
@@ -25,17 +18,17 @@ std::array<std::uint8_t, kFileHeaderSize> BuildBmpFileHeader(std::uint32_t pixel
     return header;
 }
 
-bool WriteBmpFile(platform::Files& files, const std::string& path, std::span<const std::uint8_t> header,
-                  std::span<const std::uint8_t> pixels, Colours colours)
+} // namespace
+
+std::vector<std::uint8_t> BuildBmpFile(const BmpImage& image)
 {
-    const std::unique_ptr<platform::OutputFile> file = files.Open(path, platform::OpenMode::Replace);
-    if (!file) return false;
-    const auto fileHeader = BuildBmpFileHeader(static_cast<std::uint32_t>(pixels.size()), colours);
-    if (!WriteAll(*file, fileHeader) || !WriteAll(*file, header)) return false;
-    for (std::size_t done = 0; done < pixels.size(); done += kWritePiece) {
-        if (!WriteAll(*file, pixels.subspan(done, std::min(kWritePiece, pixels.size() - done)))) return false;
-    }
-    return file->Close();
+    const auto fileHeader = BuildBmpFileHeader(static_cast<std::uint32_t>(image.pixels.size()), image.colours);
+    std::vector<std::uint8_t> file;
+    file.reserve(fileHeader.size() + image.header.size() + image.pixels.size());
+    file.insert(file.end(), fileHeader.begin(), fileHeader.end());
+    file.insert(file.end(), image.header.begin(), image.header.end());
+    file.insert(file.end(), image.pixels.begin(), image.pixels.end());
+    return file;
 }
 
 } // namespace qx::bitmap

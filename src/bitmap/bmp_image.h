@@ -3,8 +3,8 @@
 // The image part of a bitmap file: the info header with its colour table and
 // the pixel data, built from the program's bitmap.
 
+#include "bitmap/bitmap.h"
 #include "bitmap/bmp_layout.h"
-#include "platform/bitmap.h"
 
 #include <array>
 #include <cstdint>

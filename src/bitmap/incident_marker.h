@@ -6,8 +6,8 @@
 // white, drawn into the kept screen image. Points outside the image are cut
 // off at its edges.
 
+#include "bitmap/bitmap.h"
 #include "bitmap/incident_point.h"
-#include "platform/bitmap.h"
 
 #include <array>
 #include <cstddef>

@@ -4,7 +4,7 @@
 // info header, the colour table and the pixel rows, bottom row first, each
 // padded to a multiple of four bytes.
 
-#include "platform/bitmap.h"
+#include "bitmap/bitmap.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 // Whether the program's bitmap holds every row its width and height promise,
 // checked before a writer reads its pixels.
 
-#include "platform/bitmap.h"
+#include "bitmap/bitmap.h"
 
 #include <cstdint>
 

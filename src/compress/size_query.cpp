@@ -1,10 +1,11 @@
-// lfTailleCompacte and llTailleSource: the sizes an archive declares, read
-// without a cache, from one open of the file.
+// lfTailleCompacte, llTailleSource and lfDecritArchive: what an archive
+// declares, read without a cache, from one open of the file.
 #include "qxcompress.h"
 
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "compress/archive_format.h"
 #include "compress/platform/handle_file.h"
@@ -67,7 +68,7 @@ std::int32_t SizeQuery(const char* path)
     return tagged == 0 ? QXCOMPRESS_SIZE_NOT_AN_ARCHIVE : AsLength(tagged);
 }
 
-// Only libqxcompress exports it: the DLL has exactly its three functions.
+// Only libqxcompress exports them: the DLL has exactly its three functions.
 #if !defined(_WIN32)
 std::int64_t SourceSizeQuery(const char* path)
 {
@@ -77,6 +78,30 @@ std::int64_t SourceSizeQuery(const char* path)
     const MemberHeader header = start.Header();
     if (header.GetMethod() == Method::None) return QXCOMPRESS_SIZE_NOT_AN_ARCHIVE;
     return header.SourceSize();
+}
+
+std::int32_t Describe(const char* path, qxcompress_description* description)
+{
+    FileStart start;
+    const StartRead read = ReadStart(path, start);
+    if (read != StartRead::Read) return CodeOf(read);
+    qxcompress_description found{};
+    const MemberHeader header = start.Header();
+    if (const Method method = header.GetMethod(); method != Method::None) {
+        found.kind = method == Method::Lh5 ? QXCOMPRESS_KIND_LH5 : QXCOMPRESS_KIND_LH0;
+        found.packed_size = header.PackedSize();
+        found.source_size = header.SourceSize();
+        const std::string name = header.Name();
+        static_assert(sizeof found.name > kNameFieldSize);
+        std::copy(name.begin(), name.end(), found.name);
+    } else if (const std::uint32_t tagged = TaggedFileSize(start.bytes.data(), start.count); tagged != 0) {
+        found.kind = QXCOMPRESS_KIND_TAGGED;
+        found.source_size = tagged;
+    } else {
+        found.kind = QXCOMPRESS_KIND_PLAIN_COPY;
+    }
+    if (description != nullptr) *description = found;
+    return 0;
 }
 #endif
 
@@ -92,5 +117,11 @@ extern "C" QXCOMPRESS_API int32_t QXCOMPRESS_CALL lfTailleCompacte(int32_t /*res
 extern "C" QXCOMPRESS_API int64_t QXCOMPRESS_CALL llTailleSource(const char* path)
 {
     return qx::compress::SourceSizeQuery(path);
+}
+
+extern "C" QXCOMPRESS_API int32_t QXCOMPRESS_CALL lfDecritArchive(const char* path,
+                                                                 qxcompress_description* description)
+{
+    return qx::compress::Describe(path, description);
 }
 #endif

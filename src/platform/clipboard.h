@@ -2,7 +2,7 @@
 
 // The system clipboard's bitmap, as the capture handler takes it.
 
-#include "platform/bitmap.h"
+#include "bitmap/bitmap.h"
 
 #include <functional>
 #include <optional>

@@ -5,7 +5,7 @@
 // image shows, showing the kept screen image under the pick cursor
 // (cursor 133).
 
-#include "platform/bitmap.h"
+#include "bitmap/bitmap.h"
 #include "platform/desktop.h"
 
 namespace qx::platform {

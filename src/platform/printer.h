@@ -5,7 +5,7 @@
 // transferred as they are or stretched. Coordinates are printer pixels from
 // the top-left corner of the printable area. Texts are Windows-1252 bytes.
 
-#include "platform/bitmap.h"
+#include "bitmap/bitmap.h"
 
 #include <memory>
 #include <string>

@@ -6,7 +6,7 @@
 // No row is drawn below the last one that fits.
 
 #include "platform/printer.h"
-#include "report/report_record.h"
+#include "record/report_record.h"
 
 #include <ctime>
 #include <functional>

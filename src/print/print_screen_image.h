@@ -3,8 +3,8 @@
 // The last page's picture: the kept screen image with the arrow of this
 // printout, across the printable width under the page header.
 
+#include "bitmap/bitmap.h"
 #include "bitmap/incident_point.h"
-#include "platform/bitmap.h"
 #include "platform/printer.h"
 
 #include <vector>

@@ -1,8 +1,9 @@
 #include "print/report_rows.h"
 
-#include "report/report_texts.h"
+#include "record/report_texts.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "text/pad_right.h"
 
 namespace qx::print {
 
@@ -15,7 +16,7 @@ constexpr std::size_t kCodeWidth = 3;
 constexpr std::size_t kVersionWidth = 6;
 constexpr int kEntriesPerRow = 6;
 
-using report::PadRight;
+using text::PadRight;
 
 std::string Labelled(int labelId, std::string_view value)
 {
@@ -121,9 +122,9 @@ std::vector<std::string> BodyRows(const CReportRecord& r)
     rows.push_back(LoadResString(kLabelComments));
     Append(rows, SplitFieldRows(r.m_strComments));
     rows.emplace_back();
-    rows.push_back(report::AnsweredLabel(kLabelReproducible, r.m_nReproducible, report::kReproducibleAnswers));
+    rows.push_back(record::AnsweredLabel(kLabelReproducible, r.m_nReproducible, record::kReproducibleAnswers));
     rows.push_back(Labelled(kLabelWindowsVersion, r.m_strWindowsVersion));
-    rows.push_back(report::AnsweredLabel(kLabelTestMode, r.m_nTestMode, report::kTestModeAnswers));
+    rows.push_back(record::AnsweredLabel(kLabelTestMode, r.m_nTestMode, record::kTestModeAnswers));
     rows.emplace_back();
     rows.push_back(LoadResString(kLabelDll16));
     rows.push_back(LoadResString(kModuleListHeading));

@@ -4,7 +4,7 @@
 // header rows and the body rows. Pure functions of the record; the page
 // writer decides where they land.
 
-#include "report/report_record.h"
+#include "record/report_record.h"
 
 #include <array>
 #include <ctime>

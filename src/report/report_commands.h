@@ -13,11 +13,11 @@
 // (MakeEmailCommand), the Print command from print/print_command.h
 // (MakePrintCommand).
 
-#include "config/profile.h"
-#include "platform/bitmap.h"
+#include "bitmap/bitmap.h"
 #include "bitmap/incident_point.h"
+#include "config/profile.h"
 #include "platform/owner_window.h"
-#include "report/report_record.h"
+#include "record/report_record.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 // The 16-bit DLL step: "lstdll16.exe" lists them into a temporary file.
 #include "sysinfo/sysinfo.h"
 
-#include "report/report_texts.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "sysinfo/file_names.h"
 #include "sysinfo/line_reader.h"
 #include "text/cp1252.h"
+#include "text/pad_right.h"
 #include "text/path_parts.h"
 
 #include <algorithm>
@@ -46,7 +46,7 @@ std::string ReadPairs(platform::ReadableFile& file)
     LineReader lines(file);
     while (std::optional<std::string> name = lines.Next()) {
         RemoveLineEnd(*name);
-        list += report::PadRight(*name, kNameWidth);
+        list += text::PadRight(*name, kNameWidth);
         const std::optional<std::string> version = lines.Next();
         if (!version) break;
         list += *version;

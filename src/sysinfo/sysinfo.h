@@ -17,7 +17,7 @@
 // Texts written into the record are Windows-1252; paths given to the steps
 // (installDir, directories) are file-system paths as the system names them.
 
-#include "report/report_record.h"
+#include "record/report_record.h"
 #include "sysinfo/system_services.h"
 
 #include <string>

@@ -1,5 +1,5 @@
-// Every header field of the bitmap file, the colour tables, the pieces the
-// pixel data is written in, and the bitmaps that have no file format.
+// Every header field of the bitmap file, the colour tables, and the bitmaps
+// that have no file format.
 #include "bitmap/bmp_image.h"
 #include "bitmap/bmp_layout.h"
 #include "bitmap/bmp_test_util.h"
@@ -141,32 +141,6 @@ TEST(BmpLayout, ShortPalettesLeaveThePresetInTheRestOfTheTable)
         const Rgb expected = i < 10 ? many.palette[static_cast<std::size_t>(i)] : DefaultDevicePalette()[static_cast<std::size_t>(i)];
         EXPECT_EQ(TableEntry(f256, i), expected) << i;
     }
-}
-
-TEST(BmpLayout, PixelDataGoesOutInPiecesOf4096Bytes)
-{
-    for (const int width : {1024, 1365}) {
-        std::vector<std::size_t> writes;
-        const std::vector<std::uint8_t> f = BitmapFileBytes(test::Noise(width, 9, 24, 3), &writes);
-        const std::size_t pixels = f.size() - 54;
-        ASSERT_GE(writes.size(), 3u);
-        EXPECT_EQ(writes[0], 14u);
-        EXPECT_EQ(writes[1], 40u);
-        std::size_t sum = 0;
-        for (std::size_t i = 2; i < writes.size(); ++i) {
-            sum += writes[i];
-            if (i + 1 < writes.size()) {
-                EXPECT_EQ(writes[i], 4096u);
-            }
-            EXPECT_GE(writes[i], 1u);
-            EXPECT_LE(writes[i], 4096u);
-        }
-        EXPECT_EQ(sum, pixels);
-    }
-    std::vector<std::size_t> writes;
-    BitmapFileBytes(test::RunPattern(64, 4, 8, 4), &writes);
-    ASSERT_EQ(writes.size(), 3u);
-    EXPECT_EQ(writes[1], 40u + 1024u);
 }
 
 struct Refused {

@@ -1,27 +1,28 @@
 #pragma once
 
-// Writing a bitmap into memory or into a file, for the bitmap file tests.
+// The bitmap file of a bitmap as bytes, and written into a file, for the
+// bitmap file tests.
 
-#include "bitmap/write_screen_bitmap.h"
-#include "platform/posix/posix_files.h"
-#include "support/memory_file_store.h"
+#include "bitmap/screen_bitmap_file.h"
 
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace qx::test {
 
-inline std::vector<std::uint8_t> BitmapFileBytes(const Bitmap& bitmap, std::vector<std::size_t>* writeSizes = nullptr)
+inline std::vector<std::uint8_t> BitmapFileBytes(const Bitmap& bitmap)
 {
-    MemoryFileStore store;
-    if (!bitmap::WriteScreenBitmap(bitmap, store, "screen.bmp")) return {};
-    if (writeSizes) *writeSizes = store.writeSizes;
-    return store.files["screen.bmp"];
+    return bitmap::ScreenBitmapFile(bitmap).value_or(std::vector<std::uint8_t>{});
 }
 
 inline bool WriteBitmapFile(const Bitmap& bitmap, const std::string& path)
 {
-    platform::PosixFiles files;
-    return bitmap::WriteScreenBitmap(bitmap, files, path);
+    const std::optional<std::vector<std::uint8_t>> bytes = bitmap::ScreenBitmapFile(bitmap);
+    if (!bytes) return false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    return static_cast<bool>(out.flush());
 }
 
 } // namespace qx::test

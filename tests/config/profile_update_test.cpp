@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-using report::Identity;
+using record::Identity;
 using test::ReadBytes;
 using test::WriteBytes;
 

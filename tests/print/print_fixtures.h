@@ -3,7 +3,7 @@
 // Records and header sources for the printed report's tests.
 
 #include "print/page_writer.h"
-#include "report/report_record.h"
+#include "record/report_record.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include "platform/qt/printer/printer_dialog.h"
 #include "print/document_name.h"
 #include "print/print_report.h"
-#include "report/email/report_text.h"
+#include "report/archive/report_text.h"
 #include "sysinfo/sysinfo.h"
 
 #include "pdf_pages.h"

@@ -4,7 +4,7 @@
 // (flat areas, window frames, lines of "text"), noise, and run patterns that
 // hit the run-length limits.
 
-#include "platform/bitmap.h"
+#include "bitmap/bitmap.h"
 
 #include <cstdint>
 #include <vector>

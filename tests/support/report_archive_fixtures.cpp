@@ -1,7 +1,6 @@
 #include "support/report_archive_fixtures.h"
 
-#include "bitmap/write_screen_bitmap.h"
-#include "support/memory_file_store.h"
+#include "bitmap/screen_bitmap_file.h"
 
 #include <qxcompress.h>
 
@@ -21,9 +20,9 @@ constexpr std::size_t kNameField = QXCOMPRESS_MAX_PATH_LENGTH + 1;
 
 std::vector<std::uint8_t> ReportFileBytes(const Bitmap& screen, const std::string& text)
 {
-    MemoryFileStore memory;
-    if (!bitmap::WriteScreenBitmap(screen, memory, "screen")) return {};
-    std::vector<std::uint8_t> bytes = memory.files["screen"];
+    std::optional<std::vector<std::uint8_t>> bitmapFile = bitmap::ScreenBitmapFile(screen);
+    if (!bitmapFile) return {};
+    std::vector<std::uint8_t> bytes = std::move(*bitmapFile);
     bytes.insert(bytes.end(), text.begin(), text.end());
     return bytes;
 }

@@ -4,7 +4,7 @@
 // report file (bitmap file, then text) packed by the library, with the member
 // name a Windows program would have stored, as a plain copy, or damaged.
 
-#include "platform/bitmap.h"
+#include "bitmap/bitmap.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 // identity, the tester's texts and answers, the system information. What a
 // test does not set stays empty (answers: -1, no answer).
 
-#include "report/report_record.h"
+#include "record/report_record.h"
 
 #include <string>
 #include <utility>

@@ -4,10 +4,10 @@
 #include "exit_codes.h"
 #include "report_status.h"
 
-#include "qxr_report/file_problem.h"
-#include "qxr_report/png_writer.h"
-#include "qxr_report/report_archive_reader.h"
-#include "qxr_report/work_directory.h"
+#include "bitmap/png_writer.h"
+#include "platform/file_problem.h"
+#include "platform/work_directory.h"
+#include "report/archive/report_archive_reader.h"
 #include "text/cp1252.h"
 
 #include <cerrno>
@@ -60,20 +60,20 @@ int Extract(const std::vector<std::string>& args)
     const std::string& archive = args[0];
     const fs::path dir = args[1];
 
-    const qxr::WorkDirectory work;
+    const qx::platform::WorkDirectory work;
     if (!work.Made()) {
-        std::fprintf(stderr, "qxr extract: %s\n", qxr::DescribeReportError(qxr::ReportError::NoWorkFile, archive).c_str());
+        std::fprintf(stderr, "qxr extract: %s\n", qx::report::DescribeReportError(qx::report::ReportError::NoWorkFile, archive).c_str());
         return qxr::kExitCannotWrite;
     }
-    const qxr::ReportResult result = qxr::ReadReportArchive(archive, work.Path());
-    if (result.error != qxr::ReportError::None) {
-        std::fprintf(stderr, "qxr extract: %s\n", qxr::DescribeReportError(result.error, archive).c_str());
+    const qx::report::ReportResult result = qx::report::ReadReportArchive(archive, work.Path());
+    if (result.error != qx::report::ReportError::None) {
+        std::fprintf(stderr, "qxr extract: %s\n", qx::report::DescribeReportError(result.error, archive).c_str());
         return qxr::StatusOf(result.error);
     }
 
     const auto text = result.report.Text();
     const std::string utf8 = qx::text::Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
-    const auto png = qxr::EncodePng(result.report.image);
+    const auto png = qx::bitmap::EncodePng(result.report.image);
     if (!png) return qxr::Fail("extract", archive, "mémoire insuffisante pour l'image PNG", "", qxr::kExitNoMemory);
     const struct {
         const char* name;
@@ -85,11 +85,11 @@ int Extract(const std::vector<std::string>& args)
     std::error_code error;
     fs::create_directories(dir, error);
     if (error)
-        return qxr::Fail("extract", dir.string(), "impossible de créer le dossier", qxr::FrenchReason(error.value()),
+        return qxr::Fail("extract", dir.string(), "impossible de créer le dossier", qx::platform::FrenchReason(error.value()),
                          qxr::kExitCannotWrite);
-    if (const std::string reason = qxr::FolderProblem(dir.string()); !reason.empty())
+    if (const std::string reason = qx::platform::FolderProblem(dir.string()); !reason.empty())
         return qxr::Fail("extract", dir.string(), "impossible d'écrire dans le dossier", reason, qxr::kExitCannotWrite);
-    if (!qxr::HasRoomFor(dir.string(), total))
+    if (!qx::platform::HasRoomFor(dir.string(), total))
         return qxr::Fail("extract", dir.string(), "impossible d'écrire dans le dossier",
                          "Le disque est plein (" + std::to_string(total) + " octets nécessaires)", qxr::kExitCannotWrite);
 
@@ -100,7 +100,7 @@ int Extract(const std::vector<std::string>& args)
         const int reason = errno;
         for (const auto& written : outputs) fs::remove(dir / written.name, error);
         return qxr::Fail("extract", path.string(), "impossible d'écrire le fichier",
-                         reason != 0 ? qxr::FrenchReason(reason) : "erreur d'écriture", qxr::kExitCannotWrite);
+                         reason != 0 ? qx::platform::FrenchReason(reason) : "erreur d'écriture", qxr::kExitCannotWrite);
     }
     return qxr::kExitOk;
 }

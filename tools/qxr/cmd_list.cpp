@@ -6,22 +6,19 @@
 #include "report_status.h"
 #include "standard_output.h"
 
-#include "compress/archive_format.h"
+#include "platform/file_problem.h"
+#include "platform/file_status.h"
+#include "platform/work_directory.h"
 #include "qxcompress.h"
-#include "qxr_report/file_problem.h"
-#include "qxr_report/report_archive_reader.h"
-#include "qxr_report/work_directory.h"
+#include "report/archive/report_archive_reader.h"
 #include "text/cp1252.h"
 
 #include <cstdio>
 #include <ctime>
-#include <memory>
+#include <optional>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
-
-namespace qc = qx::compress;
 
 const char kUsage[] =
     "Usage : qxr list ARCHIVE\n\n"
@@ -31,10 +28,6 @@ const char kUsage[] =
     "QXBêta, la taille de l'image d'écran et celle du texte. Les caractères de\n"
     "contrôle du nom sont affichés \"?\".\n";
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 // The stored name for a terminal: Windows-1252 to UTF-8, no control bytes.
 std::string Printable(std::string name)
 {
@@ -43,11 +36,11 @@ std::string Printable(std::string name)
     return qx::text::Cp1252ToUtf8(name);
 }
 
-std::string DateOf(const struct stat& info)
+std::string DateOf(std::time_t modified)
 {
     std::tm local{};
     char text[32] = "";
-    if (::localtime_r(&info.st_mtime, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    if (::localtime_r(&modified, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
     return text;
 }
 
@@ -71,20 +64,20 @@ std::string Row(const std::string& method, const std::string& packed, const std:
 // The report line: what the member holds when it is a report.
 int ReportLine(const std::string& archive, std::string& out)
 {
-    const qxr::WorkDirectory work;
-    const qxr::ReportResult result = qxr::ReadReportArchive(archive, work.Made() ? work.Path() : ".");
-    if (result.error == qxr::ReportError::None) {
+    const qx::platform::WorkDirectory work;
+    const qx::report::ReportResult result = qx::report::ReadReportArchive(archive, work.Made() ? work.Path() : ".");
+    if (result.error == qx::report::ReportError::None) {
         out += "Rapport QXBêta : image d'écran de " + std::to_string(result.report.image.width) + " × " +
                std::to_string(result.report.image.height) + " pixels (" +
                std::to_string(result.report.bitmapLength) + " octets), texte de " +
                std::to_string(result.report.Text().size()) + " octets\n";
         return qxr::kExitOk;
     }
-    if (result.error == qxr::ReportError::NoBitmap) {
+    if (result.error == qx::report::ReportError::NoBitmap) {
         out += "Pas un rapport QXBêta : le contenu ne commence pas par une image d'écran\n";
         return qxr::kExitOk;
     }
-    std::fprintf(stderr, "qxr list: %s\n", qxr::DescribeReportError(result.error, archive).c_str());
+    std::fprintf(stderr, "qxr list: %s\n", qx::report::DescribeReportError(result.error, archive).c_str());
     return qxr::StatusOf(result.error);
 }
 
@@ -92,34 +85,41 @@ int List(const std::vector<std::string>& args)
 {
     if (args.size() != 1) return qxr::WrongArguments(kUsage);
     const std::string& archive = args[0];
-    if (const std::string reason = qxr::InputProblem(archive); !reason.empty())
+    if (const std::string reason = qx::platform::InputProblem(archive); !reason.empty())
         return qxr::Fail("list", archive, "impossible d'ouvrir l'archive", reason, qxr::kExitNoInput);
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(archive.c_str(), "rb"));
-    struct stat info {};
-    if (!file || ::fstat(::fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode))
-        return qxr::Fail("list", archive, "impossible d'ouvrir l'archive", qxr::InputProblem(archive),
+    const std::optional<qx::platform::FileStatus> info = qx::platform::StatusOf(archive);
+    if (!info || info->kind != qx::platform::FileKind::Regular)
+        return qxr::Fail("list", archive, "impossible d'ouvrir l'archive", qx::platform::InputProblem(archive),
                          qxr::kExitNoInput);
-    unsigned char start[qc::kDataOffset] = {};
-    const std::size_t count = std::fread(start, 1, sizeof start, file.get());
-    if (std::ferror(file.get()))
+    qxcompress_description description{};
+    switch (lfDecritArchive(archive.c_str(), &description)) {
+    case 0: break;
+    case QXCOMPRESS_SIZE_CANNOT_OPEN:
+        return qxr::Fail("list", archive, "impossible d'ouvrir l'archive", qx::platform::InputProblem(archive),
+                         qxr::kExitNoInput);
+    default:
         return qxr::Fail("list", archive, "impossible de lire l'archive", "erreur d'entrée-sortie", qxr::kExitNoInput);
-    qc::MemberHeader header;
-    std::copy_n(start + qc::kHeaderOffset, qc::kHeaderSize, header.bytes.begin());
+    }
 
     std::string out = Row("Méthode", "Compressé", "Original", "Date", "Nom") +
                       Row("-------", "---------", "--------", "----------------", "---");
-    const std::string date = DateOf(info);
-    const std::string ownSize = std::to_string(info.st_size);
+    const std::string date = DateOf(info->modified);
+    const std::string ownSize = std::to_string(info->size);
     int status = qxr::kExitOk;
-    if (const qc::Method method = header.GetMethod(); method != qc::Method::None) {
-        out += Row(method == qc::Method::Lh5 ? "lh5" : "lh0", std::to_string(header.PackedSize()),
-                   std::to_string(header.SourceSize()), date, Printable(header.Name()));
+    switch (description.kind) {
+    case QXCOMPRESS_KIND_LH5:
+    case QXCOMPRESS_KIND_LH0:
+        out += Row(description.kind == QXCOMPRESS_KIND_LH5 ? "lh5" : "lh0", std::to_string(description.packed_size),
+                   std::to_string(description.source_size), date, Printable(description.name));
         status = ReportLine(archive, out);
-    } else if (const std::uint32_t tagged = qc::TaggedFileSize(start, count); tagged != 0) {
-        out += Row("fichier marqué", ownSize, std::to_string(tagged), date, "-");
-    } else {
+        break;
+    case QXCOMPRESS_KIND_TAGGED:
+        out += Row("fichier marqué", ownSize, std::to_string(description.source_size), date, "-");
+        break;
+    default:
         out += Row("copie simple", ownSize, ownSize, date, "- (aucun nom enregistré)");
         status = ReportLine(archive, out);
+        break;
     }
     if (!qxr::WriteStandardOutput("list", out)) return qxr::kExitCannotWrite;
     return status;

@@ -3,8 +3,8 @@
 
 #include "command.h"
 #include "exit_codes.h"
+#include "platform/file_problem.h"
 #include "qxcompress.h"
-#include "qxr_report/file_problem.h"
 
 namespace {
 
@@ -26,10 +26,10 @@ int RunPack(const std::vector<std::string>& args)
     case QXCOMPRESS_COMPACT_SOURCE_CANNOT_OPEN:
         if (source.size() > QXCOMPRESS_MAX_PATH_LENGTH)
             return qxr::Fail("pack", source, "chemin source de plus de 268 octets", "", qxr::kExitNoInput);
-        return qxr::Fail("pack", source, "impossible d'ouvrir le fichier source", qxr::InputProblem(source),
+        return qxr::Fail("pack", source, "impossible d'ouvrir le fichier source", qx::platform::InputProblem(source),
                          qxr::kExitNoInput);
     case QXCOMPRESS_COMPACT_ARCHIVE_CANNOT_CREATE: {
-        const std::string reason = qxr::OutputProblem(archive);
+        const std::string reason = qx::platform::OutputProblem(archive);
         return qxr::Fail("pack", archive, "impossible de créer l'archive",
                          reason.empty() ? "elle désigne peut-être le fichier source lui-même" : reason,
                          qxr::kExitCannotWrite);

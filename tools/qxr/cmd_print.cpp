@@ -5,12 +5,12 @@
 #include "report_status.h"
 
 #include "platform/qt/printer/printer_dialog.h"
+#include "platform/work_directory.h"
 #include "print/document_name.h"
 #include "print/local_time.h"
 #include "print/print_report.h"
-#include "qxr_report/report_archive_reader.h"
-#include "qxr_report/report_reprint.h"
-#include "qxr_report/work_directory.h"
+#include "report/archive/report_archive_reader.h"
+#include "report/archive/report_reprint.h"
 
 #include <QApplication>
 
@@ -99,18 +99,18 @@ int NotPrinted(const std::string& archive, const std::string& why)
 
 int PrintArchive(const Options& options)
 {
-    const qxr::WorkDirectory work;
+    const qx::platform::WorkDirectory work;
     if (!work.Made()) {
         std::fprintf(stderr, "qxr print: %s\n",
-                     qxr::DescribeReportError(qxr::ReportError::NoWorkFile, options.archive).c_str());
+                     qx::report::DescribeReportError(qx::report::ReportError::NoWorkFile, options.archive).c_str());
         return qxr::kExitCannotWrite;
     }
-    const qxr::ReportResult read = qxr::ReadReportArchive(options.archive, work.Path());
-    if (read.error != qxr::ReportError::None) {
-        std::fprintf(stderr, "qxr print: %s\n", qxr::DescribeReportError(read.error, options.archive).c_str());
+    const qx::report::ReportResult read = qx::report::ReadReportArchive(options.archive, work.Path());
+    if (read.error != qx::report::ReportError::None) {
+        std::fprintf(stderr, "qxr print: %s\n", qx::report::DescribeReportError(read.error, options.archive).c_str());
         return qxr::StatusOf(read.error);
     }
-    std::optional<qxr::Reprint> reprint = qxr::MakeReprint(read.report, options.archive);
+    std::optional<qx::report::Reprint> reprint = qx::report::MakeReprint(read.report, options.archive);
     if (!reprint)
         return qxr::Fail("print", options.archive, "le texte du rapport est illisible", "", qxr::kExitDataError);
     qx::Bitmap& image = reprint->image;

@@ -4,8 +4,8 @@
 #include "report_status.h"
 #include "standard_output.h"
 
-#include "qxr_report/report_archive_reader.h"
-#include "qxr_report/work_directory.h"
+#include "platform/work_directory.h"
+#include "report/archive/report_archive_reader.h"
 #include "text/cp1252.h"
 
 #include <cstdio>
@@ -26,14 +26,14 @@ int Show(const std::vector<std::string>& args)
 {
     if (args.size() != 1) return qxr::WrongArguments(kUsage);
     const std::string& archive = args[0];
-    const qxr::WorkDirectory work;
+    const qx::platform::WorkDirectory work;
     if (!work.Made()) {
-        std::fprintf(stderr, "qxr show: %s\n", qxr::DescribeReportError(qxr::ReportError::NoWorkFile, archive).c_str());
+        std::fprintf(stderr, "qxr show: %s\n", qx::report::DescribeReportError(qx::report::ReportError::NoWorkFile, archive).c_str());
         return qxr::kExitCannotWrite;
     }
-    const qxr::ReportResult result = qxr::ReadReportArchive(archive, work.Path());
-    if (result.error != qxr::ReportError::None) {
-        std::fprintf(stderr, "qxr show: %s\n", qxr::DescribeReportError(result.error, archive).c_str());
+    const qx::report::ReportResult result = qx::report::ReadReportArchive(archive, work.Path());
+    if (result.error != qx::report::ReportError::None) {
+        std::fprintf(stderr, "qxr show: %s\n", qx::report::DescribeReportError(result.error, archive).c_str());
         return qxr::StatusOf(result.error);
     }
     const auto text = result.report.Text();

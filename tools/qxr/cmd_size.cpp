@@ -3,8 +3,8 @@
 
 #include "command.h"
 #include "exit_codes.h"
+#include "platform/file_problem.h"
 #include "qxcompress.h"
-#include "qxr_report/file_problem.h"
 #include "standard_output.h"
 
 namespace {
@@ -23,9 +23,9 @@ int RunSize(const std::vector<std::string>& args)
     const std::int32_t size = lfTailleCompacte(0, path.c_str());
     switch (size) {
     case QXCOMPRESS_SIZE_CANNOT_OPEN:
-        return qxr::Fail("size", path, "impossible d'ouvrir le fichier", qxr::InputProblem(path), qxr::kExitNoInput);
+        return qxr::Fail("size", path, "impossible d'ouvrir le fichier", qx::platform::InputProblem(path), qxr::kExitNoInput);
     case QXCOMPRESS_SIZE_NOT_AN_ARCHIVE: {
-        const std::string reason = qxr::InputProblem(path);
+        const std::string reason = qx::platform::InputProblem(path);
         if (!reason.empty()) return qxr::Fail("size", path, "impossible de lire le fichier", reason, qxr::kExitNoInput);
         return qxr::Fail("size", path, "ce fichier n'est ni une archive compressée ni un fichier marqué", "",
                          qxr::kExitDataError);

@@ -3,7 +3,7 @@
 #include "exit_codes.h"
 #include "standard_output.h"
 
-#include "qxr_report/file_problem.h"
+#include "platform/file_problem.h"
 
 #include "wiring/posix/local_system_services.h"
 #include "resources/string_ids.h"
@@ -63,7 +63,7 @@ int RunSysinfo(const std::vector<std::string>& args)
     if (!qxr::WriteStandardOutput("sysinfo", text)) return qxr::kExitCannotWrite;
     if (!isDirectory)
         return qxr::Fail("sysinfo", args[0], "ce n'est pas un dossier",
-                         error ? qxr::FrenchReason(error.value()) : std::string{}, qxr::kExitNoInput);
+                         error ? qx::platform::FrenchReason(error.value()) : std::string{}, qxr::kExitNoInput);
     return qxr::kExitOk;
 }
 

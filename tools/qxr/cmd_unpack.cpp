@@ -1,16 +1,13 @@
 // qxr unpack ARCHIVE [DEST]: extracts the member of an archive. The library
 // is never given a null destination (it would write to the stored path):
 // without DEST the output is the stored name's last component here.
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "command.h"
 #include "exit_codes.h"
+#include "platform/file_problem.h"
+#include "platform/file_status.h"
 #include "qxcompress.h"
-#include "qxr_report/file_problem.h"
 
 namespace {
 
@@ -29,31 +26,25 @@ const char kUsage[] =
 
 bool IsDirectory(const std::string& path)
 {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool Exists(const std::string& path)
-{
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
+    const auto status = qx::platform::StatusOf(path);
+    return status && status->kind == qx::platform::FileKind::Directory;
 }
 
 int ExtractFailure(int code, const std::string& archive, const std::string& output)
 {
     switch (code) {
     case QXCOMPRESS_EXTRACT_ARCHIVE_CANNOT_OPEN:
-        return qxr::Fail("unpack", archive, "impossible d'ouvrir l'archive", qxr::InputProblem(archive),
+        return qxr::Fail("unpack", archive, "impossible d'ouvrir l'archive", qx::platform::InputProblem(archive),
                          qxr::kExitNoInput);
     case QXCOMPRESS_EXTRACT_FIRST_BYTE_UNREADABLE:
-        return qxr::Fail("unpack", archive, "impossible de lire l'archive", qxr::InputProblem(archive),
+        return qxr::Fail("unpack", archive, "impossible de lire l'archive", qx::platform::InputProblem(archive),
                          qxr::kExitNoInput);
     case QXCOMPRESS_EXTRACT_VOLUME_FULL:
         return qxr::Fail("unpack", output, "impossible d'écrire la sortie", "le volume est plein",
                          qxr::kExitCannotWrite);
     default: break;
     }
-    const std::string reason = output.ends_with('/') ? qxr::FolderProblem(output) : qxr::OutputProblem(output);
+    const std::string reason = output.ends_with('/') ? qx::platform::FolderProblem(output) : qx::platform::OutputProblem(output);
     if (!reason.empty())
         return qxr::Fail("unpack", output, "impossible d'écrire la sortie", reason, qxr::kExitCannotWrite);
     return qxr::Fail("unpack", archive,
@@ -69,18 +60,16 @@ int UnpackPlainCopy(const std::string& archive, const std::string& dest)
         return qxr::Fail("unpack", dest, "une copie simple n'enregistre aucun nom : DEST doit être un fichier", "",
                          qxr::kExitUsage);
     bool made = false;
-    if (!Exists(dest)) {
-        const int fd = ::open(dest.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0)
-            return qxr::Fail("unpack", dest, "impossible de créer la sortie", qxr::FrenchReason(errno),
+    if (!qx::platform::EntryExists(dest)) {
+        if (const int error = qx::platform::CreateNewFile(dest); error != 0)
+            return qxr::Fail("unpack", dest, "impossible de créer la sortie", qx::platform::FrenchReason(error),
                              qxr::kExitCannotWrite);
-        ::close(fd);
         made = true;
     }
     const int code = nfDecompacte(0, 0, archive.c_str(), dest.c_str());
     if (code == QXCOMPRESS_EXTRACT_DONE) return qxr::kExitOk;
     const int status = ExtractFailure(code, archive, dest);
-    if (made) ::unlink(dest.c_str());
+    if (made) qx::platform::RemoveFile(dest);
     return status;
 }
 
@@ -92,7 +81,7 @@ int RunUnpack(const std::vector<std::string>& args)
     if (sourceSize == QXCOMPRESS_SIZE_CANNOT_OPEN) return ExtractFailure(QXCOMPRESS_EXTRACT_ARCHIVE_CANNOT_OPEN, archive, "");
     const bool plainCopy = sourceSize < 0;
     if (plainCopy) {
-        if (const std::string reason = qxr::InputProblem(archive); !reason.empty())
+        if (const std::string reason = qx::platform::InputProblem(archive); !reason.empty())
             return qxr::Fail("unpack", archive, "impossible de lire l'archive", reason, qxr::kExitNoInput);
         if (args.size() == 1) {
             std::printf("\"%s\" : archive non compressée, elle est déjà le fichier d'origine\n", archive.c_str());

@@ -3,21 +3,21 @@
 // The exit status of a report archive that could not be read.
 
 #include "exit_codes.h"
-#include "qxr_report/report_archive_reader.h"
+#include "report/archive/report_archive_reader.h"
 
 namespace qxr {
 
-inline int StatusOf(ReportError error)
+inline int StatusOf(qx::report::ReportError error)
 {
     switch (error) {
-    case ReportError::None: return kExitOk;
-    case ReportError::ArchiveMissing:
-    case ReportError::ArchiveUnread: return kExitNoInput;
-    case ReportError::VolumeFull:
-    case ReportError::NoWorkFile: return kExitCannotWrite;
-    case ReportError::ArchiveDamaged:
-    case ReportError::NoBitmap:
-    case ReportError::TooLarge: break;
+    case qx::report::ReportError::None: return kExitOk;
+    case qx::report::ReportError::ArchiveMissing:
+    case qx::report::ReportError::ArchiveUnread: return kExitNoInput;
+    case qx::report::ReportError::VolumeFull:
+    case qx::report::ReportError::NoWorkFile: return kExitCannotWrite;
+    case qx::report::ReportError::ArchiveDamaged:
+    case qx::report::ReportError::NoBitmap:
+    case qx::report::ReportError::TooLarge: break;
     }
     return kExitDataError;
 }

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "qxr_report/file_problem.h"
+#include "platform/file_problem.h"
 
 namespace qxr {
 
@@ -13,7 +13,7 @@ bool WriteStandardOutput(const char* command, std::string_view text)
     if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0) return true;
     const int reason = errno;
     std::fprintf(stderr, "qxr %s: impossible d'écrire sur la sortie standard : %s\n", command,
-                 reason != 0 ? FrenchReason(reason).c_str() : "erreur d'écriture");
+                 reason != 0 ? qx::platform::FrenchReason(reason).c_str() : "erreur d'écriture");
     return false;
 }
 

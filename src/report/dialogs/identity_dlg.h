@@ -4,7 +4,7 @@
 // button. It edits its own copy of the nine identity fields; the postal
 // code takes at most 5 digits and the serial number at most 6 characters.
 
-#include "report/report_record.h"
+#include "record/report_record.h"
 #include "ui/dialog.h"
 
 namespace qx::report {
@@ -13,7 +13,7 @@ class CIdentityDlg final : public ui::CDialog {
 public:
     CIdentityDlg();
 
-    Identity m_identity;
+    record::Identity m_identity;
 
 protected:
     void DoDataExchange(ui::CDataExchange& dx) override;

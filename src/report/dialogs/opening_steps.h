@@ -4,7 +4,7 @@
 // the order it calls them. SysinfoOpeningSteps runs the sysinfo steps over
 // the services it is given (those of this machine in the program).
 
-#include "report/report_record.h"
+#include "record/report_record.h"
 #include "sysinfo/sysinfo.h"
 
 #include <string>

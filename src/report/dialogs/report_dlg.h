@@ -6,11 +6,11 @@
 // E-mail as often as wanted. Closing it saves nothing.
 
 #include "config/profile.h"
+#include "record/report_record.h"
 #include "report/dialogs/opening_steps.h"
 #include "report/dialogs/small_dialogs.h"
 #include "report/report_application.h"
 #include "report/report_commands.h"
-#include "report/report_record.h"
 #include "ui/dialog.h"
 
 #include <functional>

@@ -10,7 +10,7 @@ namespace qx::report {
 
 // The e-mail notice unless switched off, the identity saved, the save
 // dialog, the pick, and the report archive written behind the busy window
-// (report_archive.h). Made once by the application (library qx_email_qt).
+// (email_archive.h). Made once by the application (library qx_email_qt).
 std::unique_ptr<ReportCommand> MakeEmailCommand();
 
 } // namespace qx::report

@@ -4,16 +4,16 @@
 
 namespace qx::report {
 
-Identity ReadStoredIdentity(const config::Profile& profile)
+record::Identity ReadStoredIdentity(const config::Profile& profile)
 {
-    Identity identity;
+    record::Identity identity;
     for (const IdentityField& stored : kIdentityFields) {
         identity.*stored.field = profile.Read(config::kSectionQxBeta, stored.key, "");
     }
     return identity;
 }
 
-void WriteStoredIdentity(const config::Profile& profile, const Identity& identity)
+void WriteStoredIdentity(const config::Profile& profile, const record::Identity& identity)
 {
     std::array<config::ProfileEntry, kIdentityFields.size()> entries;
     for (std::size_t i = 0; i < kIdentityFields.size(); ++i)

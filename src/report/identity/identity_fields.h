@@ -5,7 +5,7 @@
 // keys are read and written.
 
 #include "config/keys.h"
-#include "report/report_record.h"
+#include "record/report_record.h"
 #include "resources/dialog_ids.h"
 
 #include <array>
@@ -15,7 +15,7 @@
 namespace qx::report {
 
 struct IdentityField {
-    std::string Identity::*field;
+    std::string record::Identity::*field;
     const char* key;
     int controlId;
     // The most characters the dialog takes; 0 for no limit.
@@ -26,15 +26,15 @@ inline constexpr int kPostalCodeMaxChars = 5;
 inline constexpr int kSerialMaxChars = 6;
 
 inline constexpr std::array<IdentityField, 9> kIdentityFields{{
-    {&Identity::m_strName, config::kKeyName, res::kIdName},
-    {&Identity::m_strCompany, config::kKeyCompany, res::kIdCompany},
-    {&Identity::m_strAddress, config::kKeyAddress, res::kIdAddress},
-    {&Identity::m_strPostalCode, config::kKeyPostalCode, res::kIdPostalCode, kPostalCodeMaxChars},
-    {&Identity::m_strTown, config::kKeyTown, res::kIdTown},
-    {&Identity::m_strPhone, config::kKeyPhone, res::kIdPhone},
-    {&Identity::m_strFax, config::kKeyFax, res::kIdFax},
-    {&Identity::m_strEmail, config::kKeyEmail, res::kIdEmail},
-    {&Identity::m_strSerial, config::kKeySerial, res::kIdSerial, kSerialMaxChars},
+    {&record::Identity::m_strName, config::kKeyName, res::kIdName},
+    {&record::Identity::m_strCompany, config::kKeyCompany, res::kIdCompany},
+    {&record::Identity::m_strAddress, config::kKeyAddress, res::kIdAddress},
+    {&record::Identity::m_strPostalCode, config::kKeyPostalCode, res::kIdPostalCode, kPostalCodeMaxChars},
+    {&record::Identity::m_strTown, config::kKeyTown, res::kIdTown},
+    {&record::Identity::m_strPhone, config::kKeyPhone, res::kIdPhone},
+    {&record::Identity::m_strFax, config::kKeyFax, res::kIdFax},
+    {&record::Identity::m_strEmail, config::kKeyEmail, res::kIdEmail},
+    {&record::Identity::m_strSerial, config::kKeySerial, res::kIdSerial, kSerialMaxChars},
 }};
 
 } // namespace qx::report

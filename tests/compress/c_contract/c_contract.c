@@ -128,6 +128,16 @@ int main(int argc, char** argv)
     Check("llTailleSource: a 32-bit source size fits", llTailleSource(At("big-source.qxr")), 0xFFFFFFFFll);
     Check("llTailleSource: a FIFO without writer", llTailleSource(At("fifo")), QXCOMPRESS_SIZE_CANNOT_OPEN);
     Check("llTailleSource: plain copy", llTailleSource(At("plain.txt")), QXCOMPRESS_SIZE_NOT_AN_ARCHIVE);
+    {
+        struct qxcompress_description d;
+        Check("lfDecritArchive: packed archive", lfDecritArchive(At("short.qxr"), &d), 0);
+        Check("lfDecritArchive: ... its method", d.kind, QXCOMPRESS_KIND_LH5);
+        Check("lfDecritArchive: ... its sizes", (long long)d.packed_size * 10000 + d.source_size, 1000ll * 10000 + 5000);
+        Check("lfDecritArchive: tagged file", lfDecritArchive(At("tagged"), &d) == 0 && d.kind == QXCOMPRESS_KIND_TAGGED, 1);
+        Check("lfDecritArchive: plain copy", lfDecritArchive(At("plain.txt"), &d) == 0 && d.kind == QXCOMPRESS_KIND_PLAIN_COPY, 1);
+        Check("lfDecritArchive: a FIFO without writer", lfDecritArchive(At("fifo"), &d), QXCOMPRESS_SIZE_CANNOT_OPEN);
+        Check("lfDecritArchive: first byte unreadable", lfDecritArchive("/proc/self/mem", &d), QXCOMPRESS_SIZE_NOT_AN_ARCHIVE);
+    }
 
     /* Last: the file size limit stays for the rest of the process. */
     LimitFileSize(4096);

@@ -3,16 +3,17 @@
 // numbers advance only for a written archive, and every failure (no
 // temporary file, a failing bitmap, a failed open, short or failed text
 // writes, a non-zero nfCompacte, full and read-only volumes) cleans up.
-#include "bitmap/write_screen_bitmap.h"
+#include "bitmap/screen_bitmap_file.h"
 #include "config/keys.h"
 #include "config/notices.h"
-#include "support/fake_email_ui.h"
 #include "platform/posix/posix_files.h"
-#include "report/email/report_archive.h"
-#include "report/email/report_text.h"
+#include "report/archive/report_text.h"
+#include "report/email/email_archive.h"
+#include "support/fake_email_ui.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "support/bitmap_fixtures.h"
+#include "support/fake_email_ui.h"
 #include "support/faulty_file_store.h"
 #include "support/memory_file_store.h"
 #include "support/recording_mail_composer.h"
@@ -54,9 +55,9 @@ Bytes Member(const fs::path& archive, const fs::path& scratch)
 
 Bytes ExpectedReportFile(const Bitmap& screen, const CReportRecord& record)
 {
-    test::MemoryFileStore memory;
-    EXPECT_TRUE(bitmap::WriteScreenBitmap(screen, memory, "bmp"));
-    Bytes bytes = memory.files["bmp"];
+    std::optional<Bytes> bitmapFile = bitmap::ScreenBitmapFile(screen);
+    EXPECT_TRUE(bitmapFile);
+    Bytes bytes = bitmapFile.value_or(Bytes{});
     const std::string text = BuildReportText(record);
     bytes.insert(bytes.end(), text.begin(), text.end());
     return bytes;

@@ -11,9 +11,9 @@
 namespace qx::report {
 namespace {
 
-Identity Sample()
+record::Identity Sample()
 {
-    return Identity{"Dupont", "ACME", "1 rue Haute", "75001", "Paris", "01 02 03 04 05", "01 02 03 04 06",
+    return record::Identity{"Dupont", "ACME", "1 rue Haute", "75001", "Paris", "01 02 03 04 05", "01 02 03 04 06",
                     "dupont@example.fr", "AB 12"};
 }
 
@@ -21,7 +21,7 @@ TEST(StoredIdentity, IsWrittenInItsKeyOrderEmptyValuesIncluded)
 {
     test::ScratchDir dir;
     config::Profile profile(dir.Path());
-    Identity identity = Sample();
+    record::Identity identity = Sample();
     identity.m_strFax.clear();
     WriteStoredIdentity(profile, identity);
 
@@ -45,7 +45,7 @@ TEST(StoredIdentity, ReadsEmptyFieldsWhenNothingIsStoredAndCutsLongValues)
 {
     test::ScratchDir dir;
     config::Profile profile(dir.Path());
-    EXPECT_EQ(ReadStoredIdentity(profile), Identity{});
+    EXPECT_EQ(ReadStoredIdentity(profile), record::Identity{});
     profile.Write(config::kSectionQxBeta, config::kKeyName, std::string(300, 'n'));
     EXPECT_EQ(ReadStoredIdentity(profile).m_strName, std::string(259, 'n'));
 }

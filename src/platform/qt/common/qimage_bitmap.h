@@ -5,7 +5,7 @@
 // pixel), 16 and 24-bit images keep their depth, every other image becomes
 // 32 bits per pixel.
 
-#include "platform/bitmap.h"
+#include "bitmap/bitmap.h"
 
 #include <QImage>
 

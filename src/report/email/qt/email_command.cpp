@@ -4,9 +4,9 @@
 #include "platform/posix/xdg_mail_composer.h"
 #include "platform/qt/common/owner_widget.h"
 #include "report/dialogs/notice_dlg.h"
+#include "report/email/email_archive.h"
 #include "report/email/email_ui.h"
 #include "report/email/qt/save_archive_dialog.h"
-#include "report/email/report_archive.h"
 
 namespace qx::report {
 namespace {

@@ -1,0 +1,95 @@
+#include "report/email/email_archive.h"
+
+#include "config/keys.h"
+#include "config/notices.h"
+#include "record/archive_name.h"
+#include "report/archive/report_archive_writer.h"
+#include "report/email/mail_handover.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
+
+namespace qx::report {
+namespace {
+
+// Deletes the temporary report file when the command ends, on every path.
+class TempFile {
+public:
+    TempFile(platform::Files& files, std::string path) : m_files(files), m_path(std::move(path)) {}
+    ~TempFile() { Remove(); }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    const std::string& Path() const { return m_path; }
+
+    void Remove()
+    {
+        if (!m_removed) m_files.Remove(m_path);
+        m_removed = true;
+    }
+
+private:
+    platform::Files& m_files;
+    std::string m_path;
+    bool m_removed = false;
+};
+
+// The busy window's end on a failure: the wait cursor off and the busy
+// window closed before the message, which would otherwise open under it.
+ArchiveOutcome EndWithMessage(EmailUi& ui, TempFile& temp, res::StringId textId, ArchiveOutcome outcome)
+{
+    temp.Remove();
+    ui.SetWaitCursor(WaitCursor::Off);
+    ui.CloseBusyWindow();
+    ui.ShowMessage(LoadResString(textId));
+    return outcome;
+}
+
+} // namespace
+
+ArchiveOutcome WriteReportArchive(const CReportRecord& record, EmailServices& s)
+{
+    const std::string defaultName =
+        qx::record::DefaultArchiveName(record.m_identity.m_strSerial, config::ReadReportNumber(s.profile));
+    const std::optional<std::string> archivePath = s.ui.AskArchivePath(defaultName);
+    if (!archivePath) return ArchiveOutcome::Cancelled;
+
+    const std::optional<std::string> tempPath = s.files.CreateTempFile(s.tempFolder, kTempPrefix);
+    if (!tempPath) {
+        s.ui.ShowMessage(LoadResString(res::kMsgTempFileError));
+        return ArchiveOutcome::TempFileFailed;
+    }
+    TempFile temp(s.files, *tempPath);
+
+    s.ui.PickIncidentPoint();
+    s.ui.OpenBusyWindow();
+    s.ui.SetWaitCursor(WaitCursor::On);
+
+    switch (WriteReportFile(s.files, s.screen, record, temp.Path())) {
+    case ReportFileWrite::Written: break;
+    case ReportFileWrite::BitmapFailed:
+        return EndWithMessage(s.ui, temp, res::kMsgArchiveFailed, ArchiveOutcome::BitmapFailed);
+    case ReportFileWrite::OpenFailed:
+        return EndWithMessage(s.ui, temp, res::kMsgCannotOpenFile, ArchiveOutcome::OpenFailed);
+    case ReportFileWrite::TextFailed:
+        return EndWithMessage(s.ui, temp, res::kMsgArchiveFailed, ArchiveOutcome::TextFailed);
+    }
+
+    if (!PackReportFile(s.files, temp.Path(), *archivePath))
+        return EndWithMessage(s.ui, temp, res::kMsgArchiveFailed, ArchiveOutcome::PackFailed);
+
+    temp.Remove();
+    config::IncrementReportNumber(s.profile);
+    s.ui.CloseBusyWindow();
+    s.ui.SetWaitCursor(WaitCursor::Off);
+    HandOverArchive(*archivePath, s.profile, s.mail, s.ui);
+    return ArchiveOutcome::Written;
+}
+
+ArchiveOutcome RunEmailCommand(const CReportRecord& record, EmailServices& s)
+{
+    if (config::IsNoticeEnabled(s.profile, config::kKeyMailNotice)) s.ui.ShowMailNotice();
+    s.ui.SaveIdentity();
+    return WriteReportArchive(record, s);
+}
+
+} // namespace qx::report
