@@ -16,7 +16,7 @@
 #include "platform/win32/system/version_api.h"
 #include "platform/win32/system/win32_files.h"
 #include "platform/win32/system/win32_program_runner.h"
-#include "report/report_texts.h"
+#include "text/pad_right.h"
 #include "sysinfo/sysinfo.h"
 #include "text/ascii_case.h"
 #include "text/cp1252.h"
@@ -84,7 +84,7 @@ void CheckSource(Checks& checks, const std::string& what, platform::ProcessSourc
 
 std::string ColumnLine(const std::string& indent, const std::string& path, std::size_t width, const std::string& version)
 {
-    return indent + report::PadRight(text::Utf8ToCp1252(path), width) + " " + report::PadRight(version, 15) + " x1\r\n";
+    return indent + text::PadRight(text::Utf8ToCp1252(path), width) + " " + text::PadRight(version, 15) + " x1\r\n";
 }
 
 std::size_t Count(const std::string& text, const std::string& piece)

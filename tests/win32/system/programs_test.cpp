@@ -11,7 +11,7 @@
 #include "platform/win32/system/version_api.h"
 #include "platform/win32/system/win32_files.h"
 #include "platform/win32/system/win32_program_runner.h"
-#include "report/report_texts.h"
+#include "text/pad_right.h"
 #include "sysinfo/sysinfo.h"
 #include "text/ascii_case.h"
 #include "text/cp1252.h"
@@ -167,7 +167,7 @@ void CheckSteps(Checks& checks, const std::string& standins, const std::string& 
     CReportRecord record;
     sysinfo::CollectDll16(services, install, record);
     checks.ExpectEq(record.m_strDll16,
-                    report::PadRight("QXRT16.DLL", 56) + "5.50           x1\r\n" + report::PadRight("USER.EXE", 56) +
+                    text::PadRight("QXRT16.DLL", 56) + "5.50           x1\r\n" + text::PadRight("USER.EXE", 56) +
                         "3.10           x2\r\n",
                     "the list that lstdll16.exe wrote");
     checks.Expect(files.FindFiles(install + "qx*.tmp").empty(), "its temporary file is gone");

@@ -12,7 +12,7 @@
 #include "config/notices.h"
 #include "config/profile.h"
 #include "platform/win32/system/virtual_store.h"
-#include "report/report_texts.h"
+#include "text/pad_right.h"
 #include "sysinfo/sysinfo.h"
 #include "text/cp1252.h"
 #include "wiring/win32/local_system_services.h"
@@ -95,12 +95,12 @@ void CheckSystemInformation(Checks& checks, const std::string& standins)
     CReportRecord record;
     sysinfo::GatherSystemInformation(local.Services(), installDir, record);
     checks.Expect(record.m_strWindowsVersion.starts_with("NT "), "the version line: " + record.m_strWindowsVersion);
-    checks.Expect(record.m_strDll16.starts_with(report::PadRight("QXRT16.DLL", 56) + "5.50"),
+    checks.Expect(record.m_strDll16.starts_with(text::PadRight("QXRT16.DLL", 56) + "5.50"),
                   "the 16-bit list from lstdll16.exe: " + record.m_strDll16);
     const std::string shown = text::Utf8ToCp1252(install);
-    checks.Expect(record.m_strModules32.find(report::PadRight(shown + "ORVANE55.EXE", 55) + " 5.50.1") != std::string::npos,
+    checks.Expect(record.m_strModules32.find(text::PadRight(shown + "ORVANE55.EXE", 55) + " 5.50.1") != std::string::npos,
                   "the environment's process with its version: " + record.m_strModules32);
-    checks.Expect(record.m_strModules32.find("    " + report::PadRight(shown + "QXRT32.DLL", 51) + " 5.50.3") !=
+    checks.Expect(record.m_strModules32.find("    " + text::PadRight(shown + "QXRT32.DLL", 51) + " 5.50.3") !=
                       std::string::npos,
                   "and its library with its version");
     checks.Expect(record.m_strExeOnDisk.find("ORVANE55.EXE 5.50.\r\n") != std::string::npos, "the executables on disk");
