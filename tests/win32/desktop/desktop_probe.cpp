@@ -198,26 +198,34 @@ int Tray()
     return 0;
 }
 
+BOOL CALLBACK FindReportDialog(HWND window, LPARAM found)
+{
+    if (!::IsWindowVisible(window) || ::GetDlgItem(window, qx::res::kIdLoadedDlls) == nullptr) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
 // The report dialog of the running copy, read as a screen reader would: the
 // controls' texts through WM_GETTEXT, line ends shown as " | ".
 int ReportFields()
 {
     HWND report = nullptr;
-    ::EnumWindows(
-        [](HWND window, LPARAM found) -> BOOL {
-            if (!::IsWindowVisible(window) || ::GetDlgItem(window, qx::res::kIdLoadedDlls) == nullptr) return TRUE;
-            *reinterpret_cast<HWND*>(found) = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&report));
+    ::EnumWindows(FindReportDialog, reinterpret_cast<LPARAM>(&report));
     if (report == nullptr) {
         Say("no report dialog");
         return 1;
     }
+    // WM_GETTEXT itself: GetWindowTextW does not read another program's
+    // controls.
     const auto field = [report](int id) {
         const HWND control = ::GetDlgItem(report, id);
-        std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(control)) + 1, L'\0');
-        text.resize(static_cast<std::size_t>(::GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+        DWORD_PTR length = 0;
+        ::SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length);
+        std::wstring text(length + 1, L'\0');
+        DWORD_PTR copied = 0;
+        ::SendMessageTimeoutW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                              5000, &copied);
+        text.resize(copied);
         std::string shown = Utf8FromWide(text);
         for (std::size_t end = shown.find("\r\n"); end != std::string::npos; end = shown.find("\r\n", end))
             shown.replace(end, 2, " | ");
