@@ -144,7 +144,7 @@ private:
         RECT shown{};
         ::GetWindowRect(m_surface.Window(), &shown);
         Say("pick shown %ld %ld %ld %ld", shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top);
-        m_pick.Begin();
+        m_pick.Begin(image->width, image->height);
         m_surface.RunPick(m_pick);
         m_surface.Hide();
         m_watcher.Show(WatcherShow::Minimized);

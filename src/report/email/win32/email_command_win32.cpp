@@ -26,7 +26,7 @@ public:
     {
         return RunSaveArchiveDialog(m_host.DialogWindow(), defaultName);
     }
-    void PickIncidentPoint() override { m_host.PickIncidentPoint(); }
+    IncidentPoint PickIncidentPoint() override { return m_host.PickIncidentPoint(); }
     void OpenBusyWindow() override { m_host.OpenBusyWindow(); }
     void CloseBusyWindow() override { m_host.CloseBusyWindow(); }
     void SetWaitCursor(WaitCursor cursor) override { m_host.SetWaitCursor(cursor); }
