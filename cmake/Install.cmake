@@ -23,6 +23,10 @@ foreach(program qxbeta qxr)
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT qxbeta)
   endif()
 endforeach()
+# qxr's print program, which only qxr starts.
+if(TARGET qxr-print)
+  install(TARGETS qxr-print RUNTIME DESTINATION ${QX_PRIVATE_PROGRAM_DIR} COMPONENT qxbeta)
+endif()
 
 if(TARGET qxcompress)
   set(qx_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/qxcompress)

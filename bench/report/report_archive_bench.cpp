@@ -167,7 +167,7 @@ int main(int argc, char** argv)
                     kHeight, g_archive.reportBytes);
         std::printf("  report file + archive: %.3f s (%.3f s), archive %ju bytes (%.2f %% of the report file)%s\n",
                     g_archive.seconds, g_archive.cpuSeconds, g_archive.outputBytes, 100 * g_archive.ratio,
-                    g_archive.seconds < 0.25 ? "" : "  [over the 0.25 s target]");
+                    g_archive.seconds < 0.15 ? "" : "  [over the 0.15 s target]");
         std::printf("  of which the report file alone: %.3f s (%.3f s)\n", g_reportOnly.seconds, g_reportOnly.cpuSeconds);
         std::printf("  gzip -6 of the report file: %.3f s (%.3f s), %ju bytes (%.2f %%)\n", g_gzip.seconds,
                     g_gzip.cpuSeconds, g_gzip.outputBytes, 100 * g_gzip.ratio);

@@ -27,13 +27,17 @@ inline void CopyThrough(std::uint8_t* out, const std::uint8_t* in)
     std::memcpy(out, word, N);
 }
 
-// Copies `length` bytes whose source starts 8 or more bytes before `out`, or
-// at or after the end of the copy: in pieces of 8 (the last one overlapping
-// the one before it), never a byte beyond the copy, which the ring still needs.
+// Copies `length` bytes whose source starts 16 or more bytes before `out`,
+// or at or after the end of the copy: in pieces of 16 (the last one
+// overlapping the one before it), never a byte beyond the copy, which the
+// ring still needs.
 inline void CopyApart(std::uint8_t* out, const std::uint8_t* in, std::uint32_t length)
 {
-    if (length >= 8) {
-        for (std::uint32_t i = 0; i + 8 < length; i += 8) CopyThrough<8>(out + i, in + i);
+    if (length >= 16) {
+        for (std::uint32_t i = 0; i + 16 < length; i += 16) CopyThrough<16>(out + i, in + i);
+        CopyThrough<16>(out + length - 16, in + length - 16);
+    } else if (length >= 8) {
+        CopyThrough<8>(out, in);
         CopyThrough<8>(out + length - 8, in + length - 8);
     } else if (length >= 4) {
         CopyThrough<4>(out, in);
@@ -41,6 +45,22 @@ inline void CopyApart(std::uint8_t* out, const std::uint8_t* in, std::uint32_t l
     } else {
         for (std::uint32_t i = 0; i < length; ++i) out[i] = in[i];
     }
+}
+
+// A copy whose source lies 2 to 15 bytes behind repeats those bytes.
+// Reading back what the copy has just written would wait on the stores, so
+// the copy is stored from a pattern of the repeat, 16 bytes plus a period
+// long: pieces of 16 bytes, each a whole number of periods after the one
+// before, the last one ending where the copy ends (never past it: the ring
+// still needs the bytes there).
+constexpr std::uint32_t kPatternBytes = 16;
+
+inline void CopyPeriodic(std::uint8_t* out, const std::uint8_t* pattern, std::uint32_t period, std::uint32_t length)
+{
+    const std::uint32_t step = kPatternBytes / period * period;
+    for (std::uint32_t i = 0; i + kPatternBytes <= length; i += step) std::memcpy(out + i, pattern, kPatternBytes);
+    const std::uint32_t tail = length - kPatternBytes; // length is at least 16
+    std::memcpy(out + tail, pattern + tail % period, kPatternBytes);
 }
 
 } // namespace
@@ -150,6 +170,20 @@ inline int Lh5Decoder::DecodePosition()
     return static_cast<int>((1u << (k - 1)) + bits_.Get(k - 1));
 }
 
+const std::uint8_t* Lh5Decoder::PatternOf(const std::uint8_t* in, std::uint32_t period, std::uint32_t length)
+{
+    static_assert(sizeof pattern_ >= 2 * kPatternBytes + kPatternBytes - 1);
+    std::uint32_t start = patternNext_;
+    if (period != patternPeriod_ || std::memcmp(in, pattern_ + start, period) != 0) {
+        for (std::uint32_t i = 0; i < period; ++i) pattern_[i] = in[i];
+        for (std::uint32_t i = period; i < sizeof pattern_; ++i) pattern_[i] = pattern_[i - period];
+        patternPeriod_ = period;
+        start = 0;
+    }
+    patternNext_ = (start + length) % period;
+    return pattern_ + start;
+}
+
 // Continues the pending match copy; true when the buffer became full.
 bool Lh5Decoder::Copy(std::uint32_t& r, std::uint32_t count, std::uint8_t* buffer)
 {
@@ -160,24 +194,19 @@ bool Lh5Decoder::Copy(std::uint32_t& r, std::uint32_t count, std::uint8_t* buffe
     if (copyLeft_ > 0 && length <= count - r && from + length <= kDictionarySize) {
         std::uint8_t* out = buffer + r;
         const std::uint8_t* in = buffer + from;
-        if ((from < r && r - from >= 8) || from >= r + length) {
-            // A source 8 or more bytes behind is complete before each piece
+        const std::uint32_t behind = r - from; // when from < r
+        if ((from < r && behind >= kPatternBytes) || from >= r + length) {
+            // A source 16 or more bytes behind is complete before each piece
             // reads it; one after the copy is never written by it.
             CopyApart(out, in, length);
         } else if (from >= r) {
             std::memmove(out, in, length);
-        } else if (r - from == 1) {
+        } else if (behind == 1) {
             std::memset(out, *in, length);
+        } else if (length < kPatternBytes) {
+            for (std::uint32_t i = 0; i < length; ++i) out[i] = in[i];
         } else {
-            // A period of 2 to 7 bytes: the first 16 bytes one by one, then
-            // the rest from a whole number of periods (8 or more bytes) back.
-            const std::uint32_t period = r - from;
-            const std::uint32_t head = std::min(length, 16u);
-            for (std::uint32_t i = 0; i < head; ++i) out[i] = in[i];
-            if (length > head) {
-                const std::uint32_t back = head / period * period;
-                CopyApart(out + head, out + head - back, length - head);
-            }
+            CopyPeriodic(out, PatternOf(in, behind, length), behind, length);
         }
         r += length;
         copyFrom_ = static_cast<std::uint16_t>((from + length) & kRingMask);

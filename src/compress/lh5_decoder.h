@@ -33,12 +33,21 @@ private:
     int DecodeSymbol();
     int DecodePosition();
     bool Copy(std::uint32_t& r, std::uint32_t count, std::uint8_t* buffer);
+    // The bytes `period` (2 to 15) bytes behind, repeated over 32 bytes, for
+    // a copy of `length` bytes.
+    const std::uint8_t* PatternOf(const std::uint8_t* in, std::uint32_t period, std::uint32_t length);
 
     BitReader& bits_;
     DecodeTables& t_;
     std::uint16_t copyFrom_ = 0;
     std::int32_t copyLeft_ = 0;
     bool corrupt_ = false;
+    // The pattern of the last periodic copy, 32 bytes from any offset below
+    // its period: a flat area of an image repeats it copy after copy, each
+    // copy starting where the one before left the repeat.
+    std::uint8_t pattern_[48] = {};
+    std::uint32_t patternPeriod_ = 0; // 0: none yet
+    std::uint32_t patternNext_ = 0;   // where the next copy of the area starts in it
 };
 
 } // namespace qx::compress

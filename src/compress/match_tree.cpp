@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 
 #include "compress/platform/memory_block.h"
@@ -81,11 +82,12 @@ private:
 };
 
 // The window index a leaf or lastSeen value `at` stands for seen from cur:
-// an index at or above cur is one from before the last window move. Done
-// without a branch, which would be a coin toss.
+// an index at or above cur is one from before the last window move. Both lie
+// in 8192 .. 16383, so the distance back from cur modulo 8192 tells it
+// without a comparison (a branch would be a coin toss).
 inline std::uint32_t Before(std::uint32_t at, std::uint32_t cur)
 {
-    return at - kHistoryBytes * static_cast<std::uint32_t>(at >= cur);
+    return ((at - cur) & (kHistoryBytes - 1)) + cur - kHistoryBytes;
 }
 
 // The search state that moves from one position to the next.
@@ -111,8 +113,7 @@ inline std::uint32_t ListHead(std::uint32_t q, std::uint32_t c)
 inline std::uint32_t FindChild(const Tables& t, std::uint32_t q, std::uint32_t c)
 {
     std::uint32_t r = t.next(ListHead(q, c));
-    t.parent(0) = static_cast<std::uint16_t>(q); // sentinel: the list ends at 0
-    while (t.parent(r) != q) r = t.next(r);
+    while (r != 0 && t.parent(r) != q) r = t.next(r);
     return r;
 }
 
@@ -344,15 +345,6 @@ QX_HOT_INLINE std::uint32_t Unlink(const Tables& t, std::uint32_t cur, std::uint
     return RemoveNode(t, r, cur, freeNode);
 }
 
-// The same, out of the way of the run loop, where it is rare.
-#if defined(__GNUC__)
-__attribute__((noinline))
-#endif
-std::uint32_t UnlinkInRun(const Tables& t, std::uint32_t cur, std::uint32_t freeNode)
-{
-    return Unlink(t, cur, freeNode);
-}
-
 // A run of 256-byte matches at a short distance d (a flat area of 24-bit
 // pixels has d = 3): position x replaces leaf x - d, and the d leaves being
 // replaced in turn keep their places in their sibling lists. Each of them is
@@ -416,10 +408,11 @@ void CountCarries(const Tables& t, std::uint32_t from, std::uint32_t steps, std:
     }
 }
 
-// The steps of a held run from position x on: returns the first position
-// not added. Without `Counted` the carries are done at every step.
-template <std::uint32_t Period, bool Counted>
-QX_HOT_INLINE std::uint32_t HeldSteps(const Tables& t, HeldLeaf (&held)[Period], std::uint32_t x, std::uint32_t last)
+// The steps of a held run from position x on, the carries done at every
+// step: returns the first position not added.
+template <std::uint32_t Period>
+QX_HOT_INLINE std::uint32_t HeldStepsCarried(const Tables& t, HeldLeaf (&held)[Period], std::uint32_t x,
+                                             std::uint32_t last)
 {
     // The 256th byte of the string at x against that of the string at x - Period.
     const std::uint8_t* const last256 = t.window() + kMaxMatchLength - 1;
@@ -428,15 +421,63 @@ QX_HOT_INLINE std::uint32_t HeldSteps(const Tables& t, HeldLeaf (&held)[Period],
         for (std::uint32_t k = 0; k < Period; ++k) {
             if (x > last || t.parent(x) != 0 || last256[x] != last256[x - Period]) return x;
             HeldLeaf& h = held[k];
-            if (!Counted) {
-                if (h.carryFrom != 0) CarryUp(t, h.carryFrom, x);
-                t.lastSeen(h.seenAt) = static_cast<std::uint16_t>(x);
-            }
+            if (h.carryFrom != 0) CarryUp(t, h.carryFrom, x);
+            t.lastSeen(h.seenAt) = static_cast<std::uint16_t>(x);
             t.link(h.leaf) = Link{0, static_cast<std::uint16_t>(x)}; // replaced, linked to x
             h.leaf = x;
             ++x;
         }
     }
+}
+
+// The first position from x on, before `end` (else end), whose leaf is
+// still in the tree (it would have to leave the history first). Reads the
+// parents of four leaves at a time.
+inline std::uint32_t FirstLeafInTree(const Tables& t, std::uint32_t x, std::uint32_t end)
+{
+    static_assert(sizeof(Link) == 4 && offsetof(Link, parent) == 0);
+    constexpr std::uint64_t kParents = std::endian::native == std::endian::little ? 0x0000FFFF0000FFFFull
+                                                                                 : 0xFFFF0000FFFF0000ull;
+    for (; x + 4 <= end; x += 4) {
+        std::uint64_t pairs[2];
+        std::memcpy(pairs, &t.link(x), sizeof pairs);
+        if (((pairs[0] | pairs[1]) & kParents) != 0) break;
+    }
+    while (x < end && t.parent(x) == 0) ++x;
+    return x;
+}
+
+// Marks the leaves replaced by positions from .. from + count - 1 at distance
+// `period`: leaf y - period gets parent 0 and next y. Written as whole words,
+// which the compiler turns into vector stores.
+inline void LinkReplaced(const Tables& t, std::uint32_t from, std::uint32_t period, std::uint32_t count)
+{
+    constexpr int kNextShift = std::endian::native == std::endian::little ? 16 : 0;
+    std::uint8_t* const out = reinterpret_cast<std::uint8_t*>(&t.link(from - period));
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t word = (from + i) << kNextShift;
+        std::memcpy(out + i * sizeof(Link), &word, sizeof word);
+    }
+}
+
+// The same when the carries are counted: a step then only links the leaf it
+// replaces to its own, so the run's end is found first, by comparing the
+// 256th bytes a word at a time and the leaves two at a time, and the links
+// are written in one loop. Returns the first position not added.
+template <std::uint32_t Period>
+QX_HOT_INLINE std::uint32_t HeldStepsCounted(const Tables& t, HeldLeaf (&held)[Period], std::uint32_t x,
+                                             std::uint32_t last)
+{
+    if (x > last) return x;
+    const std::uint8_t* const last256 = t.window() + kMaxMatchLength - 1;
+    std::uint32_t end = x + MatchLength(last256 + x, last256 + x - Period, 0, last + 1 - x);
+    end = FirstLeafInTree(t, x, end);
+    const std::uint32_t steps = end - x;
+    LinkReplaced(t, x, Period, steps); // leaf y - Period replaced by y, for every y of the run
+#pragma GCC unroll 4
+    for (std::uint32_t k = 0; k < Period; ++k)
+        if (steps > k) held[k].leaf = x + k + (steps - 1 - k) / Period * Period;
+    return end;
 }
 
 // The run at distance `Period`, from position `next` up to `last`, the
@@ -472,8 +513,8 @@ std::uint32_t HeldRunAt(const Tables& t, std::uint32_t first, std::uint32_t next
         for (std::uint32_t j = k + 1; j < Period; ++j)
             counted = counted && t.window()[first + k] != t.window()[first + j];
 
-    const std::uint32_t x = counted ? HeldSteps<Period, true>(t, held, next, last)
-                                    : HeldSteps<Period, false>(t, held, next, last);
+    const std::uint32_t x = counted ? HeldStepsCounted<Period>(t, held, next, last)
+                                    : HeldStepsCarried<Period>(t, held, next, last);
     const std::uint32_t steps = x - next;
 #pragma GCC unroll 4
     for (std::uint32_t k = 0; k < Period; ++k) {
@@ -533,7 +574,7 @@ QX_HOT_INLINE std::uint32_t RunOfLongestMatches(const Tables& t, std::uint32_t c
             next += held;
             if (next > last) break;
         }
-        if (t.parent(next) != 0) s.freeNode = UnlinkInRun(t, next, s.freeNode);
+        if (t.parent(next) != 0) s.freeNode = Unlink(t, next, s.freeNode);
         std::uint32_t leaf = (pos + 1) | kFirstRoot;
         const std::uint32_t q = t.parent(leaf);
         if (q == 0) break;

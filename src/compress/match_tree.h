@@ -5,7 +5,7 @@
 // matches (3 to 256 bytes) and adds the position as a leaf.
 //
 // Node numbers share one 16-bit space:
-//   0                none (and the sentinel of FindChild)
+//   0                none (the end of every sibling list)
 //   1 .. 8191        internal nodes, from a free list
 //   8192 + c         as a parent: the root of the strings that begin with byte c
 //   8192 .. 16383    as a child: the leaf of the string starting at that window

@@ -1,8 +1,13 @@
 #pragma once
 
-// The extractor's write cache: output bytes gathered into one 16000-byte
-// buffer before they go to the file. Writes to any other handle go straight
-// to the file. A write that writes fewer bytes than asked fails.
+// The extractor's write cache: output bytes gathered into one buffer before
+// they go to the file. Writes to any other handle go straight to the file. A
+// write that writes fewer bytes than asked fails.
+//
+// The buffer holds 64 KiB (eight of the decoder's 8192-byte pieces) rather
+// than the historical 16000 bytes: the file gets the same bytes, and any
+// failed write still discards the whole output, but in a quarter of the
+// system calls, which cost more than the decoding of a screenshot's data.
 
 #include <cstdint>
 
@@ -13,7 +18,7 @@ namespace qx::compress {
 
 class OutputCache {
 public:
-    static constexpr std::uint32_t kCapacity = 16000;
+    static constexpr std::uint32_t kCapacity = 65536;
 
     // False when the buffer cannot be allocated.
     bool Attach(FileHandle handle);

@@ -1,12 +1,19 @@
 #pragma once
 
-// The full-screen surface on which the tester picks the incident point: a
-// frameless window above all others over the monitor or the desktop the
-// image shows, showing the kept screen image under the pick cursor
-// (cursor 133).
+// The full-screen surface on which the tester marks the kept screen image:
+// a frameless window above all others over the monitor or the desktop the
+// image shows, showing the image, the tester's masks and the pick cursor
+// (cursor 133). It only shows and reports; the rules of the pick are the
+// application's.
 
 #include "bitmap/bitmap.h"
+#include "bitmap/image_rect.h"
+#include "bitmap/incident_point.h"
 #include "platform/desktop.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace qx::platform {
 
@@ -15,17 +22,33 @@ enum class ImagePlacement {
     OnWhite,    // a single window's image, at the area's top left on white
 };
 
+// The keys of the pick. Backspace and Ctrl+Z both mean Undo.
+enum class PickKey { Left, Right, Up, Down, Enter, Escape, Space, Undo };
+
+// What the surface shows over the image while a pick runs, in image pixels.
+struct PickView {
+    std::vector<bitmap::ImageRect> masks;      // solid black
+    std::optional<bitmap::ImageRect> outline;  // the rectangle being drawn: a thin outline
+    IncidentPoint pointer{0, 0};               // where the pick cursor's hot spot is
+    std::string hint;                          // shown at an edge for the first seconds (Windows-1252)
+};
+
 // What the surface reports while a pick runs. Coordinates are the image's
-// pixels, whatever the scale the desktop is shown at.
+// pixels, whatever the scale the desktop is shown at. After each report the
+// surface shows View() again.
 class PickEvents {
 public:
     virtual ~PickEvents() = default;
 
+    virtual void OnLeftButtonDown(int x, int y) = 0;
+    virtual void OnPointerMove(int x, int y) = 0;
     virtual void OnLeftButtonUp(int x, int y) = 0;
     virtual void OnRightButtonUp() = 0;
-    // The surface was closed, hidden or unmapped before a button release.
+    virtual void OnKey(PickKey key, bool shift) = 0;
+    // The surface was closed, hidden or unmapped before the pick ended.
     virtual void OnSurfaceLost() = 0;
     virtual bool IsPicking() const = 0;
+    virtual const PickView& View() const = 0;
 };
 
 class PickSurface {
@@ -37,9 +60,9 @@ public:
     virtual void Show(const Bitmap& image, ImagePlacement placement, const ScreenArea& over) = 0;
     virtual void Hide() = 0;
 
-    // Holds the mouse and shows the pick cursor; feeds `events` with the
-    // surface's button releases until it is no longer picking. Button
-    // presses do nothing.
+    // Holds the mouse and the keyboard and shows the pick cursor; feeds
+    // `events` with the surface's input until it is no longer picking, and
+    // shows their View() as it changes.
     virtual void RunPick(PickEvents& events) = 0;
 };
 

@@ -63,6 +63,7 @@ enum StringId : int {
     kSupportAddress = 156,       // the support e-mail address
     kMailSubject = 157,          // "%1": the archive's file name
     kMsgMailNotComposed = 158,   // "%1": the archive's path, "%2": the address
+    kPickHint = 159,             // what the mouse and the keys do on the pick surface
 };
 
 } // namespace qx::res

@@ -106,6 +106,11 @@ constexpr Entry kEntries[] = {
      "Le rapport est enregistré dans le fichier :\r\n"
      "%1\r\n"
      "Envoyez ce fichier en pièce jointe à %2."},
+    {kPickHint,
+     "Glissez pour masquer une zone en noir, cliquez sur l'incident (clic droit : sans flèche). "
+     "Retour arrière : enlever le dernier masque.\r\n"
+     "Au clavier : flèches (Maj : 10 pixels), Entrée : flèche ici, Échap : sans flèche, "
+     "Espace : un coin du masque, flèches, Espace : le poser."},
 };
 
 static_assert(std::ranges::is_sorted(kEntries, {}, &Entry::id));

@@ -265,6 +265,35 @@ TEST_F(BetaAppTest, ThePickShowsTheImageAndEndsAtTheFirstReleaseOrTheLoss)
     }
 }
 
+TEST_F(BetaAppTest, TheMasksOfAPickAreBurnedIntoTheKeptImageAndStayThere)
+{
+    using Kind = test::PickStep::Kind;
+    Start();
+    Bitmap shown;
+    int picks = 0;
+    dialogs.whileReportDialog = [&](report::ReportApplication& application) {
+        surface.script = {{Kind::LeftDown, 10, 20}, {Kind::Move, 40, 30}, {Kind::LeftUp, 40, 30}, {Kind::RightUp}};
+        application.PickIncidentPoint();
+        ++picks;
+        shown = application.ScreenImage();
+        // A second pick on the same capture without a mask keeps the first.
+        surface.script = {{Kind::LeftUp, 100, 100}};
+        application.PickIncidentPoint();
+        ++picks;
+    };
+    Bitmap image = Image(kScreen.width, kScreen.height);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) SetPixelColor(image, x, y, Rgb{200, 30, 90});
+    Capture(image);
+    ASSERT_EQ(picks, 2);
+    for (const Bitmap* kept : {&shown, &app->ScreenImage()}) {
+        EXPECT_EQ(PixelColor(*kept, 10, 20), (Rgb{0, 0, 0}));
+        EXPECT_EQ(PixelColor(*kept, 40, 30), (Rgb{0, 0, 0}));
+        EXPECT_EQ(PixelColor(*kept, 41, 30), (Rgb{200, 30, 90}));
+        EXPECT_EQ(PixelColor(*kept, 10, 19), (Rgb{200, 30, 90}));
+    }
+}
+
 TEST_F(BetaAppTest, AWindowsImageIsPickedOnWhite)
 {
     Start();

@@ -100,6 +100,16 @@ TEST(PickCursor, IsDrawnFromItsMasksOverTheImage)
     for (int count : seen) EXPECT_GT(count, 0);
 }
 
+const QColor kShownColour(40, 200, 90);
+
+Bitmap Coloured(int width, int height)
+{
+    Bitmap image = MakeBitmap(width, height, 32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) SetPixelColor(image, x, y, Rgb{40, 200, 90});
+    return image;
+}
+
 class PickSurfaceTest : public ::testing::Test {
 protected:
     Bitmap image = MakeBitmap(320, 240, 32);
@@ -109,7 +119,7 @@ protected:
     // Runs the pick; `during` acts on the shown surface.
     void Pick(std::function<void(QWidget*)> during)
     {
-        pick.Begin();
+        pick.Begin(image.width, image.height);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         surface.Show(image, ImagePlacement::CoversArea,
                      ScreenArea{{image.width, image.height}, {screen.x(), screen.y(), screen.width(), screen.height()}});
@@ -121,22 +131,61 @@ protected:
     }
 };
 
-TEST_F(PickSurfaceTest, PressesDoNothingAndTheLeftReleasePicksInImagePixels)
+TEST_F(PickSurfaceTest, ADragMasksAndAClickPicksInImagePixels)
 {
     // The image is half the screen's size each way: it is shown stretched
-    // over the screen, and a click lands on the image pixel beneath it.
+    // over the screen, and the mouse lands on the image pixel beneath it.
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    image = MakeBitmap(screen.width() / 2, screen.height() / 2, 32);
-    Pick([](QWidget* window) {
+    image = Coloured(screen.width() / 2, screen.height() / 2);
+    QImage shown;
+    Pick([&shown](QWidget* window) {
         QTest::mousePress(window, Qt::RightButton, {}, QPoint(5, 5));
-        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(20, 10));
+        QTest::mouseMove(window, QPoint(60, 40));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(111, 61));
+        shown = window->grab().toImage();
+        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(150, 91));
         QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(150, 91));
     });
     EXPECT_FALSE(pick.IsPicking());
     EXPECT_EQ(pick.Point(), (IncidentPoint{75, 45}));
+    EXPECT_EQ(pick.Masks(), (std::vector<bitmap::ImageRect>{{10, 5, 56, 31}}));
     EXPECT_EQ(surface.Window(), nullptr);
+    // Shown black over the image as soon as it is drawn.
+    EXPECT_EQ(shown.pixelColor(60, 40), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(screen.width() - 10, screen.height() / 2), kShownColour);
 }
 
+TEST_F(PickSurfaceTest, TheKeysMoveThePointDrawMasksAndPick)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    image = Coloured(screen.width() / 2, screen.height() / 2);
+    QImage shown;
+    Pick([&shown](QWidget* window) {
+        // The point starts under the mouse.
+        QTest::mouseMove(window, QPoint(160, 120));
+        QTest::keyClick(window, Qt::Key_Space);
+        QTest::keyClick(window, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(window, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(window, Qt::Key_Space);
+        QTest::keyClick(window, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(window, Qt::Key_Left);
+        QTest::keyClick(window, Qt::Key_Up);
+        QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_Space);
+        QTest::keyClick(window, Qt::Key_Right);
+        QTest::keyClick(window, Qt::Key_Right);
+        QTest::keyClick(window, Qt::Key_Space);
+        shown = window->grab().toImage();
+        QTest::keyClick(window, Qt::Key_Return);
+    });
+    EXPECT_FALSE(pick.IsPicking());
+    EXPECT_EQ(pick.Point(), (IncidentPoint{81, 69}));
+    EXPECT_EQ(pick.Masks(), (std::vector<bitmap::ImageRect>{{79, 69, 82, 70}}));
+    // Left of the pick cursor's hot spot, which is at the mask's right end.
+    EXPECT_EQ(shown.pixelColor(158, 138), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(screen.width() - 10, screen.height() / 2), kShownColour);
+}
 TEST_F(PickSurfaceTest, TheRightReleaseCancels)
 {
     Pick([](QWidget* window) { QTest::mouseRelease(window, Qt::RightButton, {}, QPoint(20, 20)); });

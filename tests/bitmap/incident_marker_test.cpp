@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace qx::bitmap {
 namespace {
 
@@ -124,6 +126,32 @@ TEST(PlaceMarkerInside, TheTipOnThePickAndTheWholeArrowInTheImage)
         Bitmap image = Filled(200, 200);
         DrawIncidentMarker(image, placed.tip, kMarkerScale, placed.shaft);
         EXPECT_EQ(PixelColor(image, placed.tip.x, placed.tip.y), kBlack);
+    }
+}
+
+// The arrow the printout and the archive show, at every depth the kept
+// image may have, placed and mirrored at the edges the same way.
+TEST(DrawIncidentMarker, DrawsTheSameArrowAtEveryDepth)
+{
+    const auto footprint = [](const Bitmap& image) {
+        std::vector<char> marks;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const Rgb c = PixelColor(image, x, y);
+                marks.push_back(c == kBlack ? 'o' : c == kWhite ? 'f' : '.');
+            }
+        return marks;
+    };
+    for (const IncidentPoint pick : {IncidentPoint{30, 40}, IncidentPoint{119, 0}, IncidentPoint{0, 89},
+                                     IncidentPoint{119, 89}, IncidentPoint{60, 88}}) {
+        const PlacedMarker placed = PlaceMarkerInside(pick, kMarkerScale, 120, 90);
+        Bitmap reference = Filled(120, 90, 32);
+        DrawIncidentMarker(reference, placed.tip, kMarkerScale, placed.shaft);
+        for (const int bitsPerPixel : {4, 8, 16, 24}) {
+            Bitmap image = Filled(120, 90, bitsPerPixel);
+            DrawIncidentMarker(image, placed.tip, kMarkerScale, placed.shaft);
+            EXPECT_EQ(footprint(image), footprint(reference)) << pick.x << "," << pick.y << " at " << bitsPerPixel;
+        }
     }
 }
 

@@ -85,7 +85,8 @@ pids+=($!)
 wait_for "the report dialog, opened" report_dialog_alone
 shot 1-report-dialog
 
-# First E-mail: notice (box ticked, OK), a typed path, a left click.
+# First E-mail: notice (box ticked, OK), a typed path, a left click that
+# marks the incident.
 dialog=$(report_dialog)
 xdotool windowfocus --sync "$dialog"
 xdotool key Tab
@@ -133,14 +134,21 @@ done
 "$bin/qxr" extract "$work/archives/QX123402.QXR" "$work/extract" || fail "qxr extract failed"
 cmp -s "$work/extract/report.txt" "$work/show.txt" || fail "the two archives hold different texts"
 
+# The first E-mail's click left its arrow in the kept image: both archives
+# show it, tip at (400, 300), and nothing else differs from the clipboard's.
 /usr/bin/python3 - "$work/capture.png" "$work/extract/screenshot.png" "$work/extract/screenshot.bmp" \
-  "$work/archives/QX123401.QXR" <<'EOF' || fail "the archived screenshot differs from the clipboard image"
+  "$work/archives/QX123401.QXR" <<'EOF' || fail "the archived screenshot is not the clipboard image with the arrow"
 import sys
 from PIL import Image
 captured = Image.open(sys.argv[1]).convert("RGB")
 for path in sys.argv[2:4]:
     got = Image.open(path).convert("RGB")
-    assert got.size == captured.size and got.tobytes() == captured.tobytes(), path
+    assert got.size == captured.size, path
+    assert got.getpixel((400, 300)) == (0, 0, 0), path + ": no arrow at the click"
+    changed = [(x, y) for y in range(captured.height) for x in range(captured.width)
+               if got.getpixel((x, y)) != captured.getpixel((x, y))]
+    assert len(changed) > 100, path + ": no arrow"
+    assert all(400 <= x <= 450 and 300 <= y <= 350 for x, y in changed), path + ": changes beside the arrow"
 archive = open(sys.argv[4], "rb").read()
 assert archive[1:7] == b"-lh5-\0", "not a packed archive"
 member = archive[15:284].split(b"\0")[0].decode("latin-1")

@@ -4,7 +4,9 @@ unprivileged user (sway refuses root). With XWayland, a screenshot of the
 output's physical pixels opens the report at scale 1 and at 150 %, and a
 second output counts on its own and with the first; without XWayland the
 program watches the clipboard through the data-control protocol; without X
-and without a compositor it says that XWayland is needed.
+and without a compositor it says that XWayland is needed. Through XWayland
+the tester masks a secret with a drag and picks the incident by keys: the
+secret is gone from the archive and the printout.
 
 Environment: QX_BIN_DIR (qxbeta), QX_DEMO_INSTALLATION (the installation
 maker)."""
@@ -21,9 +23,11 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import masking  # noqa: E402
 import xsession as xs  # noqa: E402
 
 QXBETA = os.path.join(os.environ["QX_BIN_DIR"], "qxbeta")
+QXR = os.path.join(os.environ["QX_BIN_DIR"], "qxr")
 MAKE_INSTALLATION = os.environ["QX_DEMO_INSTALLATION"]
 USER = "qxbeta-tester"
 OUTPUT = (1280, 720)
@@ -107,7 +111,8 @@ class WaylandTest(unittest.TestCase):
         self.account = tester()
         self.root = tempfile.mkdtemp(prefix="qxbeta-wayland-")
         os.chmod(self.root, 0o755)
-        self.environment = xs.Environment(MAKE_INSTALLATION, extra_keys=["INFO=0", "INFOIMP=0"])
+        self.environment = xs.Environment(MAKE_INSTALLATION,
+                                          extra_keys=["INFO=0", "INFOIMP=0", "INFOEMAL=0", "EMALAUTO=0"])
         os.chmod(self.environment.root, 0o755)
         for folder, _, files in os.walk(self.environment.root):
             for name in [folder] + [os.path.join(folder, f) for f in files]:
@@ -127,12 +132,12 @@ class WaylandTest(unittest.TestCase):
         shutil.rmtree(self.root, ignore_errors=True)
         self.assertEqual(reports, [])
 
-    def start(self, xwayland):
+    def start(self, xwayland, **variables):
         self.sway = Sway(self.root, self.account, xwayland)
         log = open(os.path.join(self.environment.root, "qxbeta.log"), "w")
         self.environment.logs.append(log)
         extra = dict(XDG_CONFIG_HOME=self.environment.config,
-                     LSAN_OPTIONS=os.environ.get("LSAN_OPTIONS", ""))
+                     LSAN_OPTIONS=os.environ.get("LSAN_OPTIONS", ""), **variables)
         self.program = self.sway.start([QXBETA], stdout=log, **extra)
         xs.wait_for("the watcher window", lambda: xs.WATCHER_TITLE in self.sway.titles())
 
@@ -140,9 +145,10 @@ class WaylandTest(unittest.TestCase):
         while self.copies:
             xs.end(self.copies.pop())
 
-    def copy(self, name, size):
-        path = os.path.join(self.root, name + ".png")
-        xs.make_image(path, size, seed=len(self.copies) + 3)
+    def copy(self, name, size, path=None):
+        if path is None:
+            path = os.path.join(self.root, name + ".png")
+            xs.make_image(path, size, seed=len(self.copies) + 3)
         os.chmod(path, 0o644)
         self.end_copies()
         self.copies = [self.sway.start(["wl-copy", "--foreground", "--type", "image/png"], stdin=open(path, "rb"))]
@@ -185,6 +191,79 @@ class WaylandTest(unittest.TestCase):
         self.start(xwayland=False)
         self.assertTrue(self.refused("a-pixel-off", (OUTPUT[0], OUTPUT[1] + 1)))
         self.report_opens_for("native", OUTPUT)
+
+
+    # The secret, the drag over it and the keys to the incident, in the
+    # output's pixels (scale 1: XWayland's too).
+    SECRET = (500, 200, 700, 400)
+    DRAG = ((490, 190), (710, 410))
+    KEYS = ["shift+Right"] * 3 + ["Down"] * 4
+    INCIDENT = (740, 414)
+
+    def xdo(self, *arguments):
+        return self.sway.run("xdotool", *arguments)
+
+    def x_windows(self, size):
+        found = self.xdo("search", "--onlyvisible", "--pid", str(self.program.pid), "--name", "").split()
+        return [w for w in found if "Geometry: %dx%d" % size in self.xdo("getwindowgeometry", w)]
+
+    def other_windows(self):
+        return [node for name, _, node in self.sway.windows()
+                if name not in ("", xs.CAPTION, xs.WATCHER_TITLE, "root") and not name.startswith(("HEADLESS", "__"))
+                and not name.isdigit()]
+
+    def report_alone(self):
+        titles = self.sway.titles()
+        return len(self.reports()) == 1 and titles.count(xs.CAPTION) == 1 and not self.other_windows()
+
+    def press(self, node, *keys):
+        self.sway.run("swaymsg", "[con_id=%d] focus" % node)
+        self.xdo("key", "--clearmodifiers", *keys)
+
+    def email(self, path):
+        xs.wait_for("the report dialog alone", self.report_alone)
+        self.press(self.reports()[0], "alt+e")
+        save = xs.wait_for("the save dialog", self.other_windows)[0]
+        self.press(save, "ctrl+a")
+        self.xdo("type", "--delay", "10", path)
+        self.xdo("key", "Return")
+        xs.wait_for("the pick surface", lambda: self.x_windows(OUTPUT))
+
+    def archived(self, path):
+        xs.wait_for("the archive " + path, lambda: self.report_alone() and subprocess.run(
+            [QXR, "list", path], capture_output=True).returncode == 0)
+
+    def test_a_masked_secret_leaves_in_no_output_through_xwayland(self):
+        folder = os.path.join(self.root, "archives")
+        os.makedirs(folder)
+        os.chown(folder, self.account.pw_uid, self.account.pw_gid)
+        pdf = os.path.join(folder, "report.pdf")
+        self.start(xwayland=True, QX_PRINT_TO_PDF=pdf)
+        screen = os.path.join(self.root, "secret.png")
+        masking.make_secret_image(screen, OUTPUT, self.SECRET)
+        self.copy("secret", OUTPUT, screen)
+        xs.wait_for("the report dialog", self.reports)
+
+        archive = os.path.join(folder, "KEYS01.QXR")
+        self.email(archive)
+        (x0, y0), (x1, y1) = self.DRAG
+        self.xdo("mousemove", "--sync", str(x0), str(y0), "mousedown", "1")
+        for step in range(1, 11):
+            self.xdo("mousemove", "--sync", str(x0 + (x1 - x0) * step // 10), str(y0 + (y1 - y0) * step // 10))
+        self.xdo("mouseup", "1")
+        self.xdo("key", "--clearmodifiers", *self.KEYS, "Return")
+        self.archived(archive)
+
+        xs.wait_for("the report dialog alone", self.report_alone)
+        self.press(self.reports()[0], "alt+i")
+        xs.wait_for("the pick surface", lambda: self.x_windows(OUTPUT))
+        self.xdo("click", "3")
+        xs.wait_for("the printout", lambda: self.report_alone() and subprocess.run(
+            ["pdfinfo", pdf], capture_output=True).returncode == 0)
+
+        images = masking.extract(QXR, archive, os.path.join(self.root, "extracted"))
+        masking.check_masked_image(self, screen, images, self.DRAG[0] + self.DRAG[1], self.INCIDENT)
+        masking.check_printed_page(self, pdf)
 
 
 class NoDisplayTest(unittest.TestCase):

@@ -39,7 +39,7 @@ owner() { dpkg --root="$stage" -S "$1" 2>/dev/null | cut -d: -f1; }
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 libdir=/usr/lib/$multiarch
 expected=(
-  qxbeta:/usr/bin/qxbeta qxbeta:/usr/bin/qxr qxbeta:/usr/share/qxbeta/aide.html
+  qxbeta:/usr/bin/qxbeta qxbeta:/usr/bin/qxr qxbeta:/usr/libexec/qxbeta/qxr-print qxbeta:/usr/share/qxbeta/aide.html
   qxbeta:/usr/share/applications/qxbeta.desktop qxbeta:/usr/share/qxbeta/qxbeta-autostart.desktop
   qxbeta:/usr/share/icons/hicolor/scalable/apps/qxbeta.svg qxbeta:/usr/share/doc/qxbeta/copyright
   libqxcompress5:$libdir/libqxcompress.so.5 libqxcompress5:/usr/share/doc/libqxcompress5/copyright
@@ -88,6 +88,11 @@ fortified=$(grep '"command":' "$work/build/compile_commands.json" | grep -c -- '
 export LD_LIBRARY_PATH="$stage$libdir"
 qxr="$stage/usr/bin/qxr"
 "$qxr" --help | grep -q pack || fail "qxr --help"
+# qxr starts without Qt; print is handed over to the print program beside it.
+if ldd "$qxr" | grep -i 'libqt'; then fail "qxr loads Qt"; fi
+status=0
+"$qxr" print "$work/absent.QXR" --pdf "$work/absent.pdf" 2>"$work/print.err" || status=$?
+[ "$status" -eq 66 ] && grep -q '^qxr print: ' "$work/print.err" || fail "qxr print through qxr-print ($status)"
 head -c 200000 /dev/urandom > "$work/random.bin"
 seq 1 40000 > "$work/text.txt"
 rm -rf "$work/out" && mkdir -p "$work/out"

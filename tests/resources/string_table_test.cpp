@@ -109,13 +109,17 @@ TEST(StringTable, EveryTextByteForByte)
         {158, "Le message n'a pas pu \xEAtre pr\xE9par\xE9 dans votre messagerie.\r\n"
               "Le rapport est enregistr\xE9 dans le fichier :\r\n%1\r\n"
               "Envoyez ce fichier en pi\xE8" "ce jointe \xE0 %2."},
+        {159, "Glissez pour masquer une zone en noir, cliquez sur l'incident (clic droit : sans fl\xE8" "che). "
+              "Retour arri\xE8re : enlever le dernier masque.\r\n"
+              "Au clavier : fl\xE8" "ches (Maj : 10 pixels), Entr\xE9" "e : fl\xE8" "che ici, \xC9" "chap : sans fl\xE8" "che, "
+              "Espace : un coin du masque, fl\xE8" "ches, Espace : le poser."},
     };
     for (const Case& c : cases) EXPECT_EQ(LoadResString(c.id), c.expected) << "text " << c.id;
 }
 
 TEST(StringTable, NumbersWithoutTextGiveEmpty)
 {
-    for (int id : {-1, 0, 100, 102, 109, 146, 159, 1000, 57670}) {
+    for (int id : {-1, 0, 100, 102, 109, 146, 160, 1000, 57670}) {
         EXPECT_EQ(LoadResString(id), "") << "text " << id;
     }
 }

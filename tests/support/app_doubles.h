@@ -148,9 +148,11 @@ public:
 
 // One event the surface reports during a pick.
 struct PickStep {
-    enum class Kind { LeftUp, RightUp, Lost } kind;
+    enum class Kind { LeftDown, Move, LeftUp, RightUp, Key, Lost } kind;
     int x = 0;
     int y = 0;
+    platform::PickKey key = platform::PickKey::Enter;
+    bool shift = false;
 };
 
 class ScriptedPickSurface final : public platform::PickSurface {
@@ -174,7 +176,10 @@ public:
     {
         for (const PickStep& step : script) {
             switch (step.kind) {
+            case PickStep::Kind::LeftDown: events.OnLeftButtonDown(step.x, step.y); break;
+            case PickStep::Kind::Move: events.OnPointerMove(step.x, step.y); break;
             case PickStep::Kind::LeftUp: events.OnLeftButtonUp(step.x, step.y); break;
+            case PickStep::Kind::Key: events.OnKey(step.key, step.shift); break;
             case PickStep::Kind::RightUp: events.OnRightButtonUp(); break;
             case PickStep::Kind::Lost: events.OnSurfaceLost(); break;
             }

@@ -13,6 +13,8 @@ namespace qx::test {
 
 class FakeEmailUi final : public report::EmailUi {
 public:
+    // What the pick answers: no point unless a test picks one.
+    IncidentPoint picked;
     // The save dialog's answer for the default name it was offered.
     std::function<std::optional<std::string>(const std::string&)> choosePath;
     std::vector<std::string> events;
@@ -27,7 +29,11 @@ public:
         offeredNames.push_back(defaultName);
         return choosePath ? choosePath(defaultName) : std::nullopt;
     }
-    void PickIncidentPoint() override { events.push_back("pick"); }
+    IncidentPoint PickIncidentPoint() override
+    {
+        events.push_back("pick");
+        return picked;
+    }
     void OpenBusyWindow() override { events.push_back("busy"); }
     void CloseBusyWindow() override { events.push_back("busy closed"); }
     void SetWaitCursor(report::WaitCursor cursor) override

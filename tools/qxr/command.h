@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "command_messages.h"
+
 namespace qxr {
 
 struct Command {
@@ -22,14 +24,6 @@ struct Command {
 bool RegisterCommand(const Command& command);
 
 const std::vector<Command>& Commands();
-
-// A wrong number of arguments: `usage` on standard error, exit status 64.
-int WrongArguments(const char* usage);
-
-// Prints "qxr COMMAND: PATH : WHAT" on standard error, with " : REASON"
-// when there is one, and returns `status`.
-int Fail(const char* command, const std::string& path, const std::string& what, const std::string& reason,
-         int status);
 
 } // namespace qxr
 

@@ -2,6 +2,7 @@
 
 #include "app/core/clipboard_acceptance.h"
 #include "app/core/installation_check.h"
+#include "bitmap/mask_rectangles.h"
 #include "config/keys.h"
 #include "config/notices.h"
 
@@ -136,10 +137,13 @@ void CBetaApp::ShowCapturedImage(const Bitmap* image)
 
 IncidentPoint CBetaApp::PickIncidentPoint()
 {
-    m_pick.Begin();
+    m_pick.Begin(m_hScreenBitmap.width, m_hScreenBitmap.height);
     ShowCapturedImage(&m_hScreenBitmap);
     m_services.pickSurface.RunPick(m_pick);
     ShowCapturedImage(nullptr);
+    // Burned in, like the arrow: what the tester hid stays hidden in every
+    // copy of this capture from now on.
+    bitmap::MaskRectangles(m_hScreenBitmap, m_pick.Masks());
     return m_pick.Point();
 }
 

@@ -1,5 +1,6 @@
 #include "report/email/email_archive.h"
 
+#include "bitmap/incident_marker.h"
 #include "config/keys.h"
 #include "config/notices.h"
 #include "record/archive_name.h"
@@ -44,6 +45,16 @@ ArchiveOutcome EndWithMessage(EmailUi& ui, TempFile& temp, res::StringId textId,
     return outcome;
 }
 
+// The arrow of the printout at the picked point, so that support sees where
+// the incident is; it stays in the kept image, as the printout's does.
+void MarkIncident(Bitmap& screen, IncidentPoint incident)
+{
+    if (!incident.IsPicked()) return;
+    const bitmap::PlacedMarker marker =
+        bitmap::PlaceMarkerInside(incident, bitmap::kMarkerScale, screen.width, screen.height);
+    bitmap::DrawIncidentMarker(screen, marker.tip, bitmap::kMarkerScale, marker.shaft);
+}
+
 } // namespace
 
 ArchiveOutcome WriteReportArchive(const CReportRecord& record, EmailServices& s)
@@ -60,7 +71,7 @@ ArchiveOutcome WriteReportArchive(const CReportRecord& record, EmailServices& s)
     }
     TempFile temp(s.files, *tempPath);
 
-    s.ui.PickIncidentPoint();
+    MarkIncident(s.screen, s.ui.PickIncidentPoint());
     s.ui.OpenBusyWindow();
     s.ui.SetWaitCursor(WaitCursor::On);
 

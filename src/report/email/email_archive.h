@@ -20,7 +20,7 @@ struct EmailServices {
     EmailUi& ui;
     platform::Files& files;
     const config::Profile& profile;
-    const Bitmap& screen; // the kept screen image, written unchanged
+    Bitmap& screen; // the kept screen image; the picked incident is marked in it
     platform::MailComposer& mail; // opens the message to support (mail_handover.h)
     // Where the temporary report file is made: the current directory, which
     // the save dialog has just made the archive's folder. Its path as made

@@ -5,6 +5,7 @@
 // command host and the save dialog implement it (qt/); tests drive the
 // command through a double.
 
+#include "bitmap/incident_point.h"
 #include "report/report_commands.h"
 
 #include <optional>
@@ -27,9 +28,10 @@ public:
     // dialog does, the chosen folder becomes the current directory.
     virtual std::optional<std::string> AskArchivePath(const std::string& defaultName) = 0;
 
-    // The report dialog hidden, the kept screen image shown until the
-    // tester's click, the report dialog shown again.
-    virtual void PickIncidentPoint() = 0;
+    // The report dialog hidden, the kept screen image shown for the tester
+    // to mask and to pick the incident on, the report dialog shown again.
+    // The point picked, or none (x = -1).
+    virtual IncidentPoint PickIncidentPoint() = 0;
 
     virtual void OpenBusyWindow() = 0;
     virtual void CloseBusyWindow() = 0;

@@ -146,6 +146,25 @@ TEST_F(EmailArchive, ArchiveHoldsTheBitmapFileFollowedByTheText)
     EXPECT_EQ(member.size(), folder.string().size() + 1 + 2 + 4 + 4);
 }
 
+
+// Support sees where the incident is: the printout's arrow, turned back into
+// the image near its edges, in the archived image and in the kept one.
+TEST_F(EmailArchive, APickedIncidentIsMarkedInTheArchivedImage)
+{
+    const Bitmap before = screen;
+    ui.picked = IncidentPoint{60, 44};
+    ASSERT_EQ(Run(posix), ArchiveOutcome::Written);
+    EXPECT_EQ(Member(folder / "QX123401.QXR", scratch.Path()), ExpectedReportFile(screen, record));
+    EXPECT_EQ(PixelColor(screen, 60, 44), (Rgb{0, 0, 0}));
+    int changed = 0;
+    for (int y = 0; y < screen.height; ++y)
+        for (int x = 0; x < screen.width; ++x) {
+            if (PixelColor(screen, x, y) == PixelColor(before, x, y)) continue;
+            ++changed;
+            EXPECT_TRUE(x <= 60 && x >= 60 - 50 && y <= 44 && y >= 44 - 50) << x << "," << y;
+        }
+    EXPECT_GT(changed, 200);
+}
 TEST_F(EmailArchive, WrittenArchiveIsHandedToTheMailProgram)
 {
     ASSERT_EQ(Run(posix), ArchiveOutcome::Written);
@@ -319,7 +338,7 @@ enum VolumeResult : int {
     kNoMessage = 4,
 };
 
-int RunOnVolume(const std::string& volume, const Bitmap& screen, const config::Profile& profile, ArchiveOutcome expected)
+int RunOnVolume(const std::string& volume, Bitmap screen, const config::Profile& profile, ArchiveOutcome expected)
 {
     platform::PosixFiles posix;
     test::FakeEmailUi ui;

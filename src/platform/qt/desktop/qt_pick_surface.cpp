@@ -1,17 +1,27 @@
 #include "platform/qt/desktop/qt_pick_surface.h"
 
 #include "platform/qt/desktop/native_geometry.h"
+#include "platform/qt/desktop/native_pointer.h"
 #include "platform/qt/desktop/pick_cursor_image.h"
 #include "platform/surface_pixel.h"
 #include "platform/qt/common/qimage_bitmap.h"
+#include "platform/qt/common/qt_text.h"
 
 #include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 
 namespace qx::platform {
 
@@ -40,6 +50,34 @@ QScreen* ScreenShowing(const ScreenRect& area)
                                                                                                          : nullptr;
 }
 
+// The hint is shown this long, then keeps out of the way.
+constexpr std::chrono::milliseconds kHintShownFor{8000};
+constexpr int kHintFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+QRectF ImageRectF(const bitmap::ImageRect& r)
+{
+    return QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+std::optional<PickKey> PickKeyOf(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Left: return PickKey::Left;
+    case Qt::Key_Right: return PickKey::Right;
+    case Qt::Key_Up: return PickKey::Up;
+    case Qt::Key_Down: return PickKey::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return PickKey::Enter;
+    case Qt::Key_Escape: return PickKey::Escape;
+    case Qt::Key_Space: return PickKey::Space;
+    case Qt::Key_Backspace: return PickKey::Undo;
+    case Qt::Key_Z:
+        if (event.modifiers().testFlag(Qt::ControlModifier)) return PickKey::Undo;
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
 PickWidget::PickWidget()
@@ -47,20 +85,43 @@ PickWidget::PickWidget()
 {
     setMouseTracking(true);
     setCursor(Qt::BlankCursor);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_hintTimer.setSingleShot(true);
+    m_hintTimer.setInterval(kHintShownFor);
+    connect(&m_hintTimer, &QTimer::timeout, this, [this] { HideHint(); });
 }
 
 void PickWidget::SetImage(QImage image, ImagePlacement placement, const ScreenArea& over)
 {
     m_background = Background(image, placement, over.image);
+    m_masked = m_background;
     m_imageSize = over.image;
+    m_area = over.area;
     m_surface = LogicalRect(over.area).size();
+    m_view = PickView{};
+    m_view.pointer = IncidentPoint{-1000, -1000};
     update();
 }
 
-void PickWidget::SetListener(std::function<void(SurfaceEvent, QPoint)> listener)
+void PickWidget::Attach(PickEvents* events, std::function<void()> reported)
 {
-    m_listener = std::move(listener);
+    m_events = events;
+    m_reported = std::move(reported);
+    if (m_events == nullptr) {
+        m_hintTimer.stop();
+        m_hintShown = false;
+        return;
+    }
+    ShowView(m_events->View());
+    m_hintShown = !m_view.hint.empty();
+    m_hintTimer.start();
+    update();
+    // The pick point starts under the mouse when the mouse is on the surface.
+    std::optional<QPoint> start = NativeImagePoint();
+    const QPointF mouse = mapFromGlobal(QCursor::pos());
+    if (!start && rect().contains(mouse.toPoint())) start = ImagePoint(mouse);
+    if (start) Report([&](PickEvents& e) { e.OnPointerMove(start->x(), start->y()); });
 }
 
 void PickWidget::Retire()
@@ -76,61 +137,185 @@ QPoint PickWidget::ImagePoint(const QPointF& position) const
     return QPoint(pixel.x, pixel.y);
 }
 
+std::optional<QPoint> PickWidget::NativeImagePoint() const
+{
+    const std::optional<NativePoint> native = NativePointerPosition();
+    if (!native) return std::nullopt;
+    const int x = native->x - m_area.x;
+    const int y = native->y - m_area.y;
+    if (x < 0 || y < 0 || x >= m_area.width || y >= m_area.height) return std::nullopt;
+    const Pixel pixel = SurfacePixel(x, y, m_area.width, m_area.height, m_imageSize);
+    return QPoint(pixel.x, pixel.y);
+}
+
+// The server's pixel when it agrees with the event's position to within the
+// logical unit Qt rounded it to (the pointer may have moved on since).
+QPoint PickWidget::PointerPoint(const QPointF& position) const
+{
+    const QPoint logical = ImagePoint(position);
+    const std::optional<QPoint> native = NativeImagePoint();
+    if (!native || m_surface.width() <= 0 || m_surface.height() <= 0) return logical;
+    const double unitX = m_imageSize.width / m_surface.width();
+    const double unitY = m_imageSize.height / m_surface.height();
+    const bool agrees = std::abs(native->x() - logical.x()) <= std::ceil(unitX) &&
+                        std::abs(native->y() - logical.y()) <= std::ceil(unitY);
+    return agrees ? *native : logical;
+}
+
 QTransform PickWidget::ImageToSurface() const
 {
     if (m_imageSize.width <= 0 || m_imageSize.height <= 0) return QTransform();
     return QTransform::fromScale(m_surface.width() / m_imageSize.width, m_surface.height() / m_imageSize.height);
 }
 
-QRect PickWidget::CursorArea(QPoint imagePoint) const
+QRect PickWidget::CursorArea(IncidentPoint imagePoint) const
 {
-    return ImageToSurface().mapRect(QRectF(imagePoint, QSizeF(33, 33))).toAlignedRect().adjusted(-1, -1, 1, 1);
+    return ImageToSurface()
+        .mapRect(QRectF(QPointF(imagePoint.x, imagePoint.y), QSizeF(33, 33)))
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
+}
+
+QRect PickWidget::OutlineArea(const std::optional<bitmap::ImageRect>& outline) const
+{
+    if (!outline) return {};
+    return ImageToSurface().mapRect(ImageRectF(*outline)).toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+// At the top edge, or at the bottom one while the pointer is under the top.
+QRect PickWidget::HintArea() const
+{
+    const int margin = fontMetrics().height();
+    const int width = std::max(std::min(fontMetrics().averageCharWidth() * 90, this->width() - 4 * margin), margin);
+    const QRect text = fontMetrics().boundingRect(QRect(0, 0, width, 10000), kHintFlags, ui::ToQStringLines(m_view.hint));
+    QRect box(0, 0, text.width() + 2 * margin, text.height() + margin);
+    box.moveTop(margin / 2);
+    box.moveLeft((this->width() - box.width()) / 2);
+    const QPointF pointer = ImageToSurface().map(QPointF(m_view.pointer.x, m_view.pointer.y));
+    if (box.adjusted(0, 0, 0, margin * 2).contains(pointer.toPoint())) {
+        box.moveBottom(height() - 1 - margin / 2);
+    }
+    return box;
 }
 
 void PickWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    painter.save();
     painter.setTransform(ImageToSurface());
-    painter.drawImage(0, 0, m_background);
-    if (m_background.rect().contains(m_cursor)) painter.drawImage(m_cursor, PickCursorOver(m_background, m_cursor));
+    painter.drawImage(0, 0, m_masked);
+    const QPoint hotSpot(m_view.pointer.x, m_view.pointer.y);
+    if (m_view.outline) {
+        // Thin and seen on any colour: white under black dashes.
+        const QRectF outline = ImageRectF(*m_view.outline);
+        QPen pen(Qt::white, 0);
+        painter.setPen(pen);
+        painter.drawRect(outline);
+        pen.setColor(Qt::black);
+        pen.setStyle(Qt::DashLine);
+        painter.setPen(pen);
+        painter.drawRect(outline);
+    }
+    if (m_masked.rect().contains(hotSpot)) painter.drawImage(hotSpot, PickCursorOver(m_masked, hotSpot));
+    painter.restore();
+    if (m_hintShown) {
+        const QRect box = HintArea();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 200));
+        painter.drawRoundedRect(box, 6, 6);
+        painter.setPen(Qt::white);
+        const int margin = fontMetrics().height();
+        painter.drawText(box.adjusted(margin, margin / 2, -margin, -margin / 2), kHintFlags, ui::ToQStringLines(m_view.hint));
+    }
+}
+
+void PickWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint point = PointerPoint(event->position());
+    Report([&](PickEvents& e) { e.OnLeftButtonDown(point.x(), point.y()); });
 }
 
 void PickWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint moved = ImagePoint(event->position());
-    update(CursorArea(m_cursor));
-    m_cursor = moved;
-    update(CursorArea(m_cursor));
+    const QPoint point = PointerPoint(event->position());
+    Report([&](PickEvents& e) { e.OnPointerMove(point.x(), point.y()); });
 }
 
 void PickWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) Report(SurfaceEvent::LeftUp, ImagePoint(event->position()));
-    if (event->button() == Qt::RightButton) Report(SurfaceEvent::RightUp);
+    const QPoint point = PointerPoint(event->position());
+    if (event->button() == Qt::LeftButton) Report([&](PickEvents& e) { e.OnLeftButtonUp(point.x(), point.y()); });
+    if (event->button() == Qt::RightButton) Report([](PickEvents& e) { e.OnRightButtonUp(); });
+}
+
+void PickWidget::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<PickKey> key = PickKeyOf(*event);
+    if (!key) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    Report([&](PickEvents& e) { e.OnKey(*key, shift); });
 }
 
 void PickWidget::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (!m_retiring) Report(SurfaceEvent::Lost);
+    if (!m_retiring) Report([](PickEvents& e) { e.OnSurfaceLost(); });
 }
 
 void PickWidget::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    Report(SurfaceEvent::Lost);
+    Report([](PickEvents& e) { e.OnSurfaceLost(); });
 }
 
 void PickWidget::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) Report(SurfaceEvent::Lost);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) Report([](PickEvents& e) { e.OnSurfaceLost(); });
 }
 
-void PickWidget::Report(SurfaceEvent event, QPoint point)
+void PickWidget::Report(const std::function<void(PickEvents&)>& report)
 {
-    if (m_listener) m_listener(event, point);
+    if (m_events == nullptr) return;
+    report(*m_events);
+    // The report may end the step; the surface shows what it left.
+    if (m_events != nullptr) ShowView(m_events->View());
+    if (m_reported) m_reported();
+}
+
+// Repaints only what changed, so that a drag over a large image stays fluid.
+void PickWidget::ShowView(const PickView& view)
+{
+    if (view.masks != m_view.masks) {
+        m_masked = m_background;
+        QPainter painter(&m_masked);
+        for (const bitmap::ImageRect& mask : view.masks) painter.fillRect(ImageRectF(mask), Qt::black);
+        update();
+    } else if (m_hintShown && view.pointer != m_view.pointer) {
+        update(HintArea());
+    }
+    if (view.pointer != m_view.pointer) {
+        update(CursorArea(m_view.pointer));
+        update(CursorArea(view.pointer));
+    }
+    if (view.outline != m_view.outline) {
+        update(OutlineArea(m_view.outline));
+        update(OutlineArea(view.outline));
+    }
+    m_view = view;
+    if (m_hintShown) update(HintArea());
+}
+
+void PickWidget::HideHint()
+{
+    if (!m_hintShown) return;
+    update(HintArea());
+    m_hintShown = false;
 }
 
 QtPickSurface::QtPickSurface() = default;
@@ -167,12 +352,7 @@ void QtPickSurface::RunPick(PickEvents& events)
         return;
     }
     QEventLoop loop;
-    m_widget->SetListener([&](SurfaceEvent event, QPoint point) {
-        switch (event) {
-        case SurfaceEvent::LeftUp: events.OnLeftButtonUp(point.x(), point.y()); break;
-        case SurfaceEvent::RightUp: events.OnRightButtonUp(); break;
-        case SurfaceEvent::Lost: events.OnSurfaceLost(); break;
-        }
+    m_widget->Attach(&events, [&] {
         if (!events.IsPicking()) loop.quit();
     });
     // The program ending (the session closing) takes the surface with it.
@@ -182,9 +362,12 @@ void QtPickSurface::RunPick(PickEvents& events)
             loop.quit();
         });
     m_widget->grabMouse();
+    m_widget->grabKeyboard();
+    m_widget->setFocus();
     if (events.IsPicking()) loop.exec();
+    m_widget->releaseKeyboard();
     m_widget->releaseMouse();
-    m_widget->SetListener(nullptr);
+    m_widget->Attach(nullptr, nullptr);
     QObject::disconnect(quitting);
 }
 

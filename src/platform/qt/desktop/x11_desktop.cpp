@@ -8,6 +8,7 @@
 
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
+#include <xcb/xinerama.h>
 
 #include <algorithm>
 #include <array>
@@ -104,6 +105,42 @@ std::vector<ScreenRect> RandrMonitors(xcb_connection_t* connection)
     return monitors;
 }
 
+// The screens Xinerama joins into the root window, the first one first;
+// nothing when it is not active.
+std::vector<ScreenRect> XineramaScreens(xcb_connection_t* connection)
+{
+    const xcb_query_extension_reply_t* xinerama = xcb_get_extension_data(connection, &xcb_xinerama_id);
+    if (xinerama == nullptr || !xinerama->present) return {};
+    const auto active =
+        Owned(xcb_xinerama_is_active_reply(connection, xcb_xinerama_is_active(connection), nullptr));
+    if (!active || active->state == 0) return {};
+    const auto reply =
+        Owned(xcb_xinerama_query_screens_reply(connection, xcb_xinerama_query_screens(connection), nullptr));
+    if (!reply) return {};
+    std::vector<ScreenRect> screens;
+    const xcb_xinerama_screen_info_t* info = xcb_xinerama_query_screens_screen_info(reply.get());
+    const int count = xcb_xinerama_query_screens_screen_info_length(reply.get());
+    for (int i = 0; i < count; ++i) {
+        const ScreenRect rect{info[i].x_org, info[i].y_org, info[i].width, info[i].height};
+        if (rect.width > 0 && rect.height > 0) screens.push_back(rect);
+    }
+    return screens;
+}
+
+// The monitors: RandR's, unless it knows only the whole root window where
+// Xinerama knows its screens (Xvfb and Xephyr with several screens, some
+// VNC servers).
+std::vector<ScreenRect> Monitors(xcb_connection_t* connection, const ScreenRect& root)
+{
+    std::vector<ScreenRect> monitors = RandrMonitors(connection);
+    if (monitors.size() <= 1) {
+        std::vector<ScreenRect> screens = XineramaScreens(connection);
+        if (screens.size() > 1) return screens;
+    }
+    if (monitors.empty()) monitors.push_back(root);
+    return monitors;
+}
+
 void Add(std::vector<ScreenArea>& areas, ScreenArea area)
 {
     if (std::ranges::find(areas, area) == areas.end()) areas.push_back(area);
@@ -148,8 +185,7 @@ std::vector<ScreenArea> X11Desktop::ScreenAreas() const
     if (connection == nullptr) return {};
     const std::optional<ScreenRect> root = RootRect(connection);
     if (!root) return {};
-    std::vector<ScreenRect> monitors = RandrMonitors(connection);
-    if (monitors.empty()) monitors.push_back(*root);
+    const std::vector<ScreenRect> monitors = Monitors(connection, *root);
 
     std::vector<ScreenArea> areas;
     for (const ScreenRect& monitor : monitors) Add(areas, ScreenArea{Size{monitor.width, monitor.height}, monitor});

@@ -27,7 +27,7 @@ public:
     {
         return RunSaveArchiveDialog(platform::WidgetOf(m_host.DialogWindow()), defaultName);
     }
-    void PickIncidentPoint() override { m_host.PickIncidentPoint(); }
+    IncidentPoint PickIncidentPoint() override { return m_host.PickIncidentPoint(); }
     void OpenBusyWindow() override { m_host.OpenBusyWindow(); }
     void CloseBusyWindow() override { m_host.CloseBusyWindow(); }
     void SetWaitCursor(WaitCursor cursor) override { m_host.SetWaitCursor(cursor); }

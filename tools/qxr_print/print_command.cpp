@@ -1,0 +1,147 @@
+#include "print_command.h"
+
+#include "command_messages.h"
+#include "exit_codes.h"
+#include "print_usage.h"
+#include "report_status.h"
+
+#include "platform/qt/printer/printer_dialog.h"
+#include "platform/work_directory.h"
+#include "print/document_name.h"
+#include "print/local_time.h"
+#include "print/print_report.h"
+#include "report/archive/report_archive_reader.h"
+#include "report/archive/report_reprint.h"
+
+#include <QApplication>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct Options {
+    std::string archive;
+    std::optional<std::string> pdf;
+    std::optional<qx::IncidentPoint> point;
+};
+
+std::optional<int> ParseCount(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+std::optional<qx::IncidentPoint> ParsePoint(std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const std::optional<int> x = ParseCount(text.substr(0, comma));
+    const std::optional<int> y = ParseCount(text.substr(comma + 1));
+    if (!x || !y) return std::nullopt;
+    return qx::IncidentPoint{*x, *y};
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args)
+{
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--pdf" && hasValue && !options.pdf) {
+            options.pdf = args[++i];
+        } else if (arg == "--point" && hasValue && !options.point) {
+            options.point = ParsePoint(args[++i]);
+            if (!options.point) return std::nullopt;
+        } else if (options.archive.empty()) {
+            options.archive = arg;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (options.archive.empty()) return std::nullopt;
+    return options;
+}
+
+bool HasDisplay()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
+}
+
+// The job or file that takes the printout is the output that could not be
+// used.
+int NotPrinted(const std::string& archive, const std::string& why)
+{
+    return qxr::Fail("print", archive, "rien n'a été imprimé", why, qxr::kExitCannotWrite);
+}
+
+int PrintArchive(const Options& options)
+{
+    const qx::platform::WorkDirectory work;
+    if (!work.Made()) {
+        std::fprintf(stderr, "qxr print: %s\n",
+                     qx::report::DescribeReportError(qx::report::ReportError::NoWorkFile, options.archive).c_str());
+        return qxr::kExitCannotWrite;
+    }
+    const qx::report::ReportResult read = qx::report::ReadReportArchive(options.archive, work.Path());
+    if (read.error != qx::report::ReportError::None) {
+        std::fprintf(stderr, "qxr print: %s\n", qx::report::DescribeReportError(read.error, options.archive).c_str());
+        return qxr::StatusOf(read.error);
+    }
+    std::optional<qx::report::Reprint> reprint = qx::report::MakeReprint(read.report, options.archive);
+    if (!reprint)
+        return qxr::Fail("print", options.archive, "le texte du rapport est illisible", "", qxr::kExitDataError);
+    qx::Bitmap& image = reprint->image;
+    if (options.point && (options.point->x >= image.width || options.point->y >= image.height)) {
+        std::fprintf(stderr, "qxr print: le point %d,%d est hors de l'image (%d x %d)\n", options.point->x,
+                     options.point->y, image.width, image.height);
+        return qxr::kExitUsage;
+    }
+
+    // Straight to a file, no display is needed: Qt's offscreen platform.
+    if (options.pdf && !HasDisplay()) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!HasDisplay()) return NotPrinted(options.archive, "pas d'affichage pour la boîte d'impression (--pdf FICHIER)");
+    int argc = 1;
+    char name[] = "qxr";
+    char* argv[] = {name, nullptr};
+    const QApplication app(argc, argv);
+
+    const std::string documentName = qx::print::ReportDocumentName(reprint->record.m_identity.m_strSerial, reprint->number);
+    std::unique_ptr<qx::platform::Printer> printer =
+        options.pdf ? qx::platform::qt::MakePdfPrinter(QString::fromLocal8Bit(options.pdf->c_str()), documentName)
+                    : qx::platform::qt::ChoosePrinter(nullptr, documentName);
+    if (!printer) return NotPrinted(options.archive, "impression annulée");
+
+    const std::string number = reprint->number;
+    const qx::print::Printout printout{{reprint->record, [&number] { return number; }, qx::print::LocalTimeNow},
+                                       documentName,
+                                       qx::print::ScreenImage{image, image.width, image.height},
+                                       options.point.value_or(qx::IncidentPoint{}),
+                                       qx::print::DisplayInfo{}};
+    if (qx::print::PrintReport(*printer, printout) != qx::print::JobOutcome::Printed)
+        return NotPrinted(options.archive, "l'impression n'a pas pu commencer");
+    printer.reset();
+    return qxr::kExitOk;
+}
+
+} // namespace
+
+namespace qxr {
+
+int RunPrint(const std::vector<std::string>& args)
+{
+    const std::optional<Options> options = ParseOptions(args);
+    if (!options) return WrongArguments(kPrintUsage);
+    return PrintArchive(*options);
+}
+
+} // namespace qxr
