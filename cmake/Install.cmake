@@ -57,18 +57,27 @@ install(FILES packaging/qxbeta.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/appl
 # Testers copy this one to ~/.config/autostart to have QXBêta start with their session.
 install(FILES packaging/qxbeta-autostart.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/qxbeta COMPONENT qxbeta)
 
-# The icon: the drawing itself, and the bitmap sizes desktops look for first, rendered from it.
+# The icons, the program's and its report archive's: the drawings themselves,
+# and the bitmap sizes desktops look for first, rendered from them.
 set(qx_icon_dir ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-install(FILES packaging/qxbeta.svg DESTINATION ${qx_icon_dir}/scalable/apps COMPONENT qxbeta)
-foreach(size 16 22 24 32 48 64 128 256)
-  set(png ${CMAKE_BINARY_DIR}/packaging/icons/${size}x${size}/qxbeta.png)
-  add_custom_command(OUTPUT ${png}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging/icons/${size}x${size}
-    COMMAND ${RSVG_CONVERT_EXECUTABLE} -w ${size} -h ${size} -o ${png} ${PROJECT_SOURCE_DIR}/packaging/qxbeta.svg
-    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/qxbeta.svg)
-  set_property(GLOBAL APPEND PROPERTY qx_generated_install_files ${png})
-  install(FILES ${png} DESTINATION ${qx_icon_dir}/${size}x${size}/apps COMPONENT qxbeta)
+foreach(icon apps/qxbeta mimetypes/application-x-qxbeta-report)
+  get_filename_component(context ${icon} DIRECTORY)
+  get_filename_component(name ${icon} NAME)
+  install(FILES packaging/${name}.svg DESTINATION ${qx_icon_dir}/scalable/${context} COMPONENT qxbeta)
+  foreach(size 16 22 24 32 48 64 128 256)
+    set(png ${CMAKE_BINARY_DIR}/packaging/icons/${size}x${size}/${name}.png)
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging/icons/${size}x${size}
+      COMMAND ${RSVG_CONVERT_EXECUTABLE} -w ${size} -h ${size} -o ${png} ${PROJECT_SOURCE_DIR}/packaging/${name}.svg
+      DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${name}.svg)
+    set_property(GLOBAL APPEND PROPERTY qx_generated_install_files ${png})
+    install(FILES ${png} DESTINATION ${qx_icon_dir}/${size}x${size}/${context} COMPONENT qxbeta)
+  endforeach()
 endforeach()
+
+# The report archive's file type; shared-mime-info's own trigger rebuilds the
+# database when the package installs it.
+install(FILES packaging/mime/qxbeta.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages COMPONENT qxbeta)
 
 # Manual pages: packaging/man/NAME.SECTION, and packaging/man/LANG/NAME.SECTION
 # for the other languages.

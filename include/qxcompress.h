@@ -120,8 +120,9 @@ enum qxcompress_extract_code {
      * directory, device, FIFO or socket). */
     QXCOMPRESS_EXTRACT_ARCHIVE_CANNOT_OPEN = 1,
     /* 2: extraction failed: the output cannot be created or written, working
-     * memory is missing, the packed data is damaged or shorter than its
-     * header says, the output path is longer than QXCOMPRESS_MAX_PATH_LENGTH
+     * memory is missing, the header block is cut short, the packed data is
+     * damaged, shorter than its header says or holds more or less than the
+     * header's source size, the output path is longer than QXCOMPRESS_MAX_PATH_LENGTH
      * bytes or its last component is empty, "." or "..", the output would be
      * the archive itself, the output exists and is not a regular file; or a
      * plain-copy archive cannot be copied. */

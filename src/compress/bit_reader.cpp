@@ -9,6 +9,7 @@ void BitReader::RefillByBytes()
     while (count_ <= 56) {
         if (packedLeft_ == 0) {
             // Past the packed data: zero bits, which bits_ already holds.
+            padding_ += 64 - count_;
             count_ = 64;
             return;
         }

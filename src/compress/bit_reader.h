@@ -2,9 +2,11 @@
 
 // The lh5 bit stream of a packed member, most significant bit first, read
 // through the archive's read cache. Once the packed data is used up the
-// stream goes on with zero bits; when the archive ends (or a read fails)
-// while packed bytes are still owed, the stream is cut short: zeros follow
-// and Error() tells why.
+// stream goes on with zero bits, so that the last codes can be looked at 16
+// bits at a time; a decoder that takes any of those bits has read past the
+// data (Overrun), as one whose header claims more output than the data holds
+// does. When the archive ends (or a read fails) while packed bytes are still
+// owed, the stream is cut short: zeros follow and Error() tells why.
 
 #include <cstdint>
 
@@ -15,7 +17,11 @@ namespace qx::compress {
 
 class BitReader {
 public:
-    BitReader(ReadCache& cache, std::uint32_t packedSize) : cache_(cache), packedLeft_(packedSize) { Refill(); }
+    BitReader(ReadCache& cache, std::uint32_t packedSize)
+        : cache_(cache), packedSize_(packedSize), packedLeft_(packedSize)
+    {
+        Refill();
+    }
 
     // The next 16 bits of the stream, the first in bit 15.
     std::uint32_t Peek16() const { return static_cast<std::uint32_t>(bits_ >> 48); }
@@ -38,6 +44,17 @@ public:
 
     // kErrorNone, or why the packed data ended early.
     ErrorCode Error() const { return error_; }
+
+    // True once a bit beyond the packed data has been taken.
+    bool Overrun() const { return padding_ > count_; }
+    // Whole bytes of packed data not taken yet: a writer pads only the last
+    // byte it writes, so after the last code none are left.
+    std::uint64_t BytesLeft() const
+    {
+        const std::uint64_t taken = std::uint64_t{8} * (packedSize_ - packedLeft_) + padding_ - count_;
+        const std::uint64_t total = std::uint64_t{8} * packedSize_;
+        return taken >= total ? 0 : (total - taken) / 8;
+    }
 
 private:
     // Tops up to at least 16 bits: eight bytes at once when the cache and
@@ -64,9 +81,11 @@ private:
     void RefillByBytes();
 
     ReadCache& cache_;
+    std::uint32_t packedSize_;
     std::uint32_t packedLeft_;
     std::uint64_t bits_ = 0;  // upcoming bits, top-aligned
     unsigned count_ = 0;      // valid bits in bits_
+    std::uint64_t padding_ = 0; // zero bits put in after the packed data
     ErrorCode error_ = kErrorNone;
 };
 

@@ -6,6 +6,8 @@
 #include "compress/platform/file_slots.h"
 #include "compress/platform/file_time.h"
 #include "compress/platform/volume.h"
+
+#include <string>
 #include "compress/platform/memory_block.h"
 #include "compress/write_member.h"
 
@@ -27,6 +29,35 @@ public:
 private:
     MatchTree& tree_;
     bool allocated_;
+};
+
+// The archive, written beside its name and put in its place only once whole:
+// until then the name keeps the archive it had, or none.
+class ArchiveBeside {
+public:
+    explicit ArchiveBeside(const char* path) : path_(path) {}
+    ~ArchiveBeside()
+    {
+        if (slot_ == kNoSlot) return;
+        CloseSlot(slot_);
+        DeleteFileByName(beside_.c_str());
+    }
+    ArchiveBeside(const ArchiveBeside&) = delete;
+    ArchiveBeside& operator=(const ArchiveBeside&) = delete;
+
+    bool Create() { return OpenSlotBeside(path_, slot_, beside_); }
+    FileSlot get() const { return slot_; }
+    bool PutInPlace()
+    {
+        const FileSlot slot = slot_;
+        slot_ = kNoSlot;
+        return PutSlotInPlace(slot, beside_, path_);
+    }
+
+private:
+    const char* path_;
+    std::string beside_;
+    FileSlot slot_ = kNoSlot;
 };
 
 // Whether `archivePath` names the open source under any name: creating the
@@ -53,8 +84,8 @@ std::int16_t Compact(const char* sourcePath, const char* archivePath)
     ScopedSlot source;
     if (!source.Open(sourcePath, kSourceOpenFlags)) return QXCOMPRESS_COMPACT_SOURCE_CANNOT_OPEN;
     if (NamesTheSource(source, archivePath)) return QXCOMPRESS_COMPACT_ARCHIVE_CANNOT_CREATE;
-    ScopedSlot archive;
-    if (!archive.Open(archivePath, kArchiveCreateFlags)) return QXCOMPRESS_COMPACT_ARCHIVE_CANNOT_CREATE;
+    ArchiveBeside archive(archivePath);
+    if (!archive.Create()) return QXCOMPRESS_COMPACT_ARCHIVE_CANNOT_CREATE;
     const MatchTables tree(job->tree);
     if (!tree.Allocated()) return QXCOMPRESS_COMPACT_NO_MEMORY;
 
@@ -66,8 +97,8 @@ std::int16_t Compact(const char* sourcePath, const char* archivePath)
     if (written) {
         if (const auto stamp = GetSlotTime(source.get())) SetSlotTime(archive.get(), *stamp);
     }
-    // Data the system could not store may show up only when it is closed.
-    written = archive.Close() && written;
+    // Data the system could not store may show up only when it is committed.
+    written = written && archive.PutInPlace();
     if (written) return QXCOMPRESS_COMPACT_WRITTEN;
     const auto freeBytes = GetFreeDiskBytes(archivePath);
     return freeBytes && *freeBytes >= kRoomOfAWritableVolume ? QXCOMPRESS_COMPACT_WRITE_FAILED

@@ -61,12 +61,19 @@ std::int16_t Extract(const char* archivePath, const char* destination)
     cache.Read(archive.get(), &lead, 1);
     if (cache.Failed()) return QXCOMPRESS_EXTRACT_FIRST_BYTE_UNREADABLE;
     MemberHeader header;
-    cache.Read(archive.get(), header.bytes.data(), static_cast<std::uint32_t>(header.bytes.size()));
+    const std::uint32_t headerRead =
+        cache.Read(archive.get(), header.bytes.data(), static_cast<std::uint32_t>(header.bytes.size()));
     WindowNotifier* notifier = CurrentWindowNotifier();
     const WindowId activeWindow = notifier != nullptr ? notifier->ActiveWindow() : kNoWindow;
 
     std::int16_t code = QXCOMPRESS_EXTRACT_DONE;
-    if (header.GetMethod() != Method::None) {
+    if (header.GetMethod() != Method::None && headerRead < header.bytes.size()) {
+        // A packed archive cut inside its header block: its sizes and name
+        // are not all there.
+        code = QXCOMPRESS_EXTRACT_FAILED;
+        cache.Detach();
+        archive.Close();
+    } else if (header.GetMethod() != Method::None) {
         code = ExtractPacked(cache, archive.get(), header, destination);
         cache.Detach();
         archive.Close();

@@ -6,7 +6,7 @@
 #include "compress/decode_tables.h"
 #include "compress/lh5_decoder.h"
 #include "compress/output_cache.h"
-#include "compress/platform/file_slots.h"
+#include "compress/platform/file_beside.h"
 #include "compress/platform/last_error.h"
 #include "compress/platform/memory_block.h"
 
@@ -20,12 +20,14 @@ ErrorCode WriteError()
     return LastFileError() != kErrorNone ? LastFileError() : kErrorWriteFault;
 }
 
-// Produces the member's bytes piece by piece into the 8192-byte buffer.
+// Produces the member's bytes piece by piece into the 8192-byte buffer,
+// never from beyond the packed data: a header that claims more output than
+// the data holds, or less than it does, makes the archive damaged.
 class MemberSource {
 public:
     MemberSource(ReadCache& cache, FileHandle archive, const MemberHeader& header, DecodeTables& tables)
-        : cache_(cache), archive_(archive), method_(header.GetMethod()), bits_(cache, PackedBits(header)),
-          decoder_(bits_, tables)
+        : cache_(cache), archive_(archive), method_(header.GetMethod()), storedLeft_(header.PackedSize()),
+          bits_(cache, PackedBits(header)), decoder_(bits_, tables)
     {
     }
 
@@ -33,6 +35,8 @@ public:
     ErrorCode Produce(std::uint32_t n, std::uint8_t* buffer)
     {
         if (method_ == Method::Lh0) {
+            if (n > storedLeft_) return kErrorInvalidData;
+            storedLeft_ -= n;
             if (cache_.Read(archive_, buffer, n) == n) return kErrorNone;
             return cache_.Failed() ? cache_.Error() : kErrorHandleEof;
         }
@@ -40,7 +44,15 @@ public:
         // Data cut short is reported as such even where it made the
         // stream look corrupt.
         if (bits_.Error() != kErrorNone) return bits_.Error();
-        return decoded ? kErrorNone : kErrorInvalidData;
+        return decoded && !bits_.Overrun() ? kErrorNone : kErrorInvalidData;
+    }
+
+    // After the last piece: kErrorNone when the data was there and used up.
+    ErrorCode Finish() const
+    {
+        if (method_ == Method::Lh5 && bits_.Error() != kErrorNone) return bits_.Error();
+        const bool usedUp = method_ == Method::Lh0 ? storedLeft_ == 0 : bits_.BytesLeft() == 0;
+        return usedUp ? kErrorNone : kErrorInvalidData;
     }
 
 private:
@@ -53,6 +65,7 @@ private:
     ReadCache& cache_;
     FileHandle archive_;
     Method method_;
+    std::uint32_t storedLeft_;
     BitReader bits_;
     Lh5Decoder decoder_;
 };
@@ -69,6 +82,7 @@ ErrorCode WriteOutput(ReadCache& cache, FileHandle archive, const MemberHeader& 
         if (result == kErrorNone && !outputCache.Write(output, buffer, n)) result = WriteError();
         remaining -= n;
     }
+    if (result == kErrorNone) result = source.Finish();
     if (!outputCache.Flush() && result == kErrorNone) result = WriteError();
     return result;
 }
@@ -89,15 +103,11 @@ MemberOutput ExtractMember(ReadCache& cache, FileHandle archive, const MemberHea
     OutputCache outputCache;
     MemberOutput result = MemberOutput::Failed;
     if (buffer && tables) {
-        ScopedHandle created(CreateHandle(outputPath.c_str()));
+        BesideFile created(outputPath.c_str());
         if (created.get() != kBadHandle && outputCache.Attach(created.get())) {
             ErrorCode error = WriteOutput(cache, archive, header, created.get(), outputCache, buffer.get(), *tables);
-            if (!created.Close() && error == kErrorNone) error = WriteError();
+            if (error == kErrorNone && !created.PutInPlace()) error = WriteError();
             result = OutputOf(error);
-            if (result != MemberOutput::Written) DeleteFileByName(outputPath.c_str());
-        } else if (created.get() != kBadHandle) {
-            created.Close();
-            DeleteFileByName(outputPath.c_str());
         }
     }
     cache.Detach();

@@ -16,12 +16,14 @@ enum class MemberOutput {
     Written,
     VolumeFull, // a write failed for want of room (Windows error 39 or 112)
     Failed,     // memory missing, the output cannot be created, a write or
-                // read failed, the data ends before the header says or is corrupt
+                // read failed, the data ends before the header says or is
+                // corrupt, or it holds more or less than the source size
 };
 
-// Creates `outputPath` and writes the member's `header.SourceSize()` bytes
-// to it. On failure the output is deleted (when memory is missing, it is not
-// even created). Detaches `cache` in every case.
+// Writes the member's `header.SourceSize()` bytes beside `outputPath` and
+// puts them in its place once whole (file_beside.h). On failure nothing is
+// left, and an existing `outputPath` stays as it was. Detaches `cache` in
+// every case.
 MemberOutput ExtractMember(ReadCache& cache, FileHandle archive, const MemberHeader& header,
                            const std::string& outputPath);
 

@@ -4,10 +4,11 @@
 
 namespace qx::compress {
 
-// Copies `archivePath` over the existing file `destination` and cuts the
-// destination to the copied length. Equal paths (letter case ignored) need
-// no copy. False when a file cannot be opened, a read fails, a write is
-// short or the cut fails.
+// Copies `archivePath` in place of the existing file `destination`, written
+// beside it and put in its place once whole (file_beside.h). Equal paths
+// (letter case ignored) need no copy. False when a file cannot be opened, a
+// read or write fails or the copy cannot be put in place; `destination` then
+// stays as it was.
 bool CopyPlainArchive(const char* archivePath, const char* destination);
 
 } // namespace qx::compress

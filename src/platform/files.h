@@ -42,6 +42,12 @@ public:
 enum class OpenMode {
     Replace, // create, or empty an existing file
     Append,  // keep the contents and write after them; create when missing
+    Whole,   // written beside the name and renamed over it by a successful
+             // Close: until then the name keeps what it had (a killed
+             // program never leaves part of a file under it), a link at the
+             // name is replaced rather than written through, and another
+             // name of a hard-linked file keeps its contents; a file
+             // dropped without Close, or whose Close fails, leaves nothing
 };
 
 enum class ReadOutcome {

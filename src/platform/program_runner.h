@@ -26,8 +26,9 @@ public:
     virtual ~ProgramRunner() = default;
 
     // Starts `program` with the argument vector `argv` (argv[0] included; no
-    // shell is involved) and waits for it to end, at most `limit`; a program
-    // still running then is killed together with the processes it started.
+    // shell is involved), none of our terminal streams given to it, and waits
+    // for it to end, at most `limit`; a program still running then is killed.
+    // Either way the processes it started and left running are ended.
     virtual RunResult Run(const std::string& program, const std::vector<std::string>& argv,
                           std::chrono::milliseconds limit) = 0;
 

@@ -11,14 +11,43 @@ PageWriter::PageWriter(platform::Printer& printer, const HeaderSource& header, i
 {
 }
 
+namespace {
+
+// Characters first laid out for each line wanted; doubled while too few.
+constexpr std::size_t kFirstCharactersPerLine = 256;
+
+} // namespace
+
 void PageWriter::PrintPageHeader()
 {
-    const std::string date = FormatReportDate(m_header.localTime());
-    const std::string number = m_header.reportNumber();
+    std::string date = FormatReportDate(m_header.localTime());
+    std::string number = m_header.reportNumber();
+    if (!m_headerRows || m_headerRows->date != date || m_headerRows->number != number) {
+        std::array<std::string, kHeaderRowCount> rows = HeaderRows(m_header.record, date, number);
+        m_headerRows = HeaderRowsFor{std::move(date), std::move(number), std::move(rows)};
+    }
     m_printingHeader = true;
-    for (const std::string& row : HeaderRows(m_header.record, date, number)) PrintTextLine(row);
+    for (const std::string& row : m_headerRows->rows) PrintTextLine(row);
     m_printingHeader = false;
     m_bodyTop = m_row;
+}
+
+std::vector<std::string> PageWriter::BreakFirstLines(std::string_view text, int width, std::size_t count) const
+{
+    for (std::size_t length = count * kFirstCharactersPerLine;; length *= 2) {
+        if (length >= text.size()) {
+            std::vector<std::string> lines = m_printer.BreakLines(text, width);
+            if (lines.size() > count) lines.resize(count);
+            return lines;
+        }
+        std::vector<std::string> lines = m_printer.BreakLines(text.substr(0, length), width);
+        // A word cut at the end may move to the line before the last: the
+        // lines before those two are the whole text's.
+        if (lines.size() >= count + 2) {
+            lines.resize(count);
+            return lines;
+        }
+    }
 }
 
 platform::Rect PageWriter::TextBox() const
@@ -41,7 +70,10 @@ bool PageWriter::MayBreak() const
 
 void PageWriter::PrintTextLine(std::string_view text)
 {
-    const std::vector<std::string> lines = m_printer.BreakLines(text, TextBox().Width());
+    const int width = TextBox().Width();
+    const std::size_t shownRows = static_cast<std::size_t>(std::max(0, m_rowLimit - m_row + 1)) + 1;
+    const std::vector<std::string> lines =
+        m_printingHeader ? BreakFirstLines(text, width, shownRows) : m_printer.BreakLines(text, width);
     const int rows = std::max(1, static_cast<int>(lines.size()));
     // The rows of one text stay together: when they do not fit under what
     // the page holds, the text starts the next page.

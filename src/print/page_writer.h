@@ -6,12 +6,16 @@
 // No row is drawn below the last one that fits.
 
 #include "platform/printer.h"
+#include "print/report_rows.h"
 #include "record/report_record.h"
 
+#include <array>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qx::print {
 
@@ -40,7 +44,10 @@ public:
     // Draws `text` word-wrapped from the current row down, one row a line,
     // and advances the row counter by the rows it took (at least one). A text
     // that does not fit on the rows left starts on the next page; one taller
-    // than a whole page goes on over the pages it needs.
+    // than a whole page goes on over the pages it needs. In the header, which
+    // never breaks the page, a text is laid out only as far as the page
+    // shows it (and one row beyond): the rest would be lost below the foot,
+    // and a huge field must not be laid out again on every page.
     void PrintTextLine(std::string_view text);
 
     // Closes the page, opens the next one and prints its header.
@@ -50,6 +57,7 @@ private:
     // Where the current row's text goes, clipped to the printable width.
     platform::Rect TextBox() const;
     bool MayBreak() const;
+    std::vector<std::string> BreakFirstLines(std::string_view text, int width, std::size_t count) const;
 
     platform::Printer& m_printer;
     const HeaderSource& m_header;
@@ -58,6 +66,14 @@ private:
     int m_row = kFirstRow;
     int m_bodyTop = kFirstRow; // the row under this page's header
     bool m_printingHeader = false;
+    // The header rows last printed, made again only when the date or the
+    // report number changes.
+    struct HeaderRowsFor {
+        std::string date;
+        std::string number;
+        std::array<std::string, kHeaderRowCount> rows;
+    };
+    std::optional<HeaderRowsFor> m_headerRows;
 };
 
 } // namespace qx::print

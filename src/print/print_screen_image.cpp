@@ -29,7 +29,9 @@ double ImageScale(const ImageBox& box, int imageWidth, int imageHeight, int disp
 
 platform::Rect ImageDestination(double r, int imageWidth, int imageHeight, int margin, int top)
 {
-    return {margin, top, margin + static_cast<int>(r * imageWidth), top + static_cast<int>(r * imageHeight)};
+    const int width = std::max(1, static_cast<int>(r * imageWidth));
+    const int height = std::max(1, static_cast<int>(r * imageHeight));
+    return {margin, top, margin + width, top + height};
 }
 
 float MarkerScale(double r, int pixelsPerInch)

@@ -40,7 +40,8 @@ struct ImageBox {
 double ImageScale(const ImageBox& box, int imageWidth, int imageHeight, int displayWidth);
 
 // The destination rectangle of the image for scale `r`: `margin` in from the
-// left, with its top at `top`, the scaled size truncated.
+// left, with its top at `top`, the scaled size truncated but never below one
+// pixel: an image far wider than high still shows, as a thin strip.
 platform::Rect ImageDestination(double r, int imageWidth, int imageHeight, int margin, int top);
 
 // The arrow's scale: 2 (50 image pixels), or larger so that the arrow is at

@@ -81,7 +81,8 @@ struct DialogTemplate {
     int pointSize = 8;
     DialogRect rect; // x, y are 0 for centred dialogs
     std::uint32_t style = kDlgNone;
-    std::span<const ControlTemplate> controls; // in tab order
+    // In tab order; a label comes just before the control it names.
+    std::span<const ControlTemplate> controls;
 };
 
 // The template of dialog resource `id`, or nullptr when there is none.

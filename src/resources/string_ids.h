@@ -64,6 +64,8 @@ enum StringId : int {
     kMailSubject = 157,          // "%1": the archive's file name
     kMsgMailNotComposed = 158,   // "%1": the archive's path, "%2": the address
     kPickHint = 159,             // what the mouse and the keys do on the pick surface
+    kDll16ListCut = 160,         // "%1": the bytes of lstdll16.exe's file that were read
+    kNameIdentityButton = 161,   // what a screen reader says for the "..." button
 };
 
 } // namespace qx::res

@@ -111,6 +111,8 @@ constexpr Entry kEntries[] = {
      "Retour arrière : enlever le dernier masque.\r\n"
      "Au clavier : flèches (Maj : 10 pixels), Entrée : flèche ici, Échap : sans flèche, "
      "Espace : un coin du masque, flèches, Espace : le poser."},
+    {kDll16ListCut, "(liste tronquée : seuls les %1 premiers octets du fichier de lstdll16.exe sont lus)"},
+    {kNameIdentityButton, "Identité du testeur"},
 };
 
 static_assert(std::ranges::is_sorted(kEntries, {}, &Entry::id));

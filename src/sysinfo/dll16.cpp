@@ -13,6 +13,8 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <span>
+#include <string>
 
 namespace qx::sysinfo {
 
@@ -22,6 +24,8 @@ constexpr const char* kHelperName = "lstdll16.exe";
 constexpr const char* kTempPrefix = "qx";
 // A hung helper must not freeze the report dialog.
 constexpr std::chrono::seconds kHelperTimeLimit{60};
+// The list is a few kilobytes; a helper that writes more is not read further.
+constexpr std::uint64_t kMaxListBytes = 32 * 1024;
 constexpr std::size_t kNameWidth = 56;
 constexpr std::size_t kKeptLineEndLength = 2;
 
@@ -38,11 +42,45 @@ void RemoveLineEnd(std::string& line)
         if (line.size() > kKeptLineEndLength && IsLineEnd(line.back())) line.pop_back();
 }
 
+// The first `limit` bytes of a file, as though it ended there.
+class FileStart final : public platform::ReadableFile {
+public:
+    FileStart(platform::ReadableFile& file, std::uint64_t limit) : m_file(file), m_limit(limit) {}
+
+    std::size_t ReadAt(std::uint64_t offset, std::span<std::uint8_t> into) override
+    {
+        if (offset >= m_limit) return 0;
+        return m_file.ReadAt(offset, into.first(static_cast<std::size_t>(std::min<std::uint64_t>(into.size(), m_limit - offset))));
+    }
+
+private:
+    platform::ReadableFile& m_file;
+    std::uint64_t m_limit;
+};
+
+bool IsLongerThan(platform::ReadableFile& file, std::uint64_t size)
+{
+    std::array<std::uint8_t, 1> next{};
+    return file.ReadAt(size, next) != 0;
+}
+
+// The list was cut: said on a line of its own.
+void AddCutNotice(std::string& list)
+{
+    if (!list.empty() && list.back() != '\n') list += "\r\n";
+    std::string notice = LoadResString(res::kDll16ListCut);
+    const std::size_t at = notice.find("%1");
+    if (at != std::string::npos) notice.replace(at, 2, std::to_string(kMaxListBytes));
+    list += notice + "\r\n";
+}
+
 // Pairs of lines: the name in a 56-character column, then the version line
-// as written, its line end included.
-std::string ReadPairs(platform::ReadableFile& file)
+// as written, its line end included. Only the file's first kMaxListBytes
+// bytes are read.
+std::string ReadPairs(platform::ReadableFile& whole)
 {
     std::string list;
+    FileStart file(whole, kMaxListBytes);
     LineReader lines(file);
     while (std::optional<std::string> name = lines.Next()) {
         RemoveLineEnd(*name);
@@ -51,6 +89,7 @@ std::string ReadPairs(platform::ReadableFile& file)
         if (!version) break;
         list += *version;
     }
+    if (IsLongerThan(whole, kMaxListBytes)) AddCutNotice(list);
     return list;
 }
 

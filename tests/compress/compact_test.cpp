@@ -155,7 +155,7 @@ TEST_F(Compact, AFailedWriteGives4WhileTheVolumeHasRoom)
     ops.ReportFreeSpace(5);
     ScopedFileOps use(ops);
     EXPECT_EQ(nfCompacte(0, source.c_str(), Path("a.qxr").c_str()), QXCOMPRESS_COMPACT_WRITE_FAILED);
-    EXPECT_TRUE(Exists(Path("a.qxr"))) << "the archive is left for the caller";
+    EXPECT_FALSE(Exists(Path("a.qxr"))) << "an archive appears only whole";
 }
 
 TEST_F(Compact, AFailedWriteGives7WhenTheVolumeIsFullOrUnknown)

@@ -70,6 +70,8 @@ public:
     int SetModifiedTime(int fd, const timespec& time) override { return real_.SetModifiedTime(fd, time); }
     int Remove(const char* path) override { return real_.Remove(path); }
     int VolumeStat(const char* path, struct statvfs& info) override { return real_.VolumeStat(path, info); }
+    int Sync(int fd) override { return real_.Sync(fd); }
+    int Rename(const char* from, const char* to) override { return real_.Rename(from, to); }
 
 private:
     compress::FileOps& real_ = compress::PosixFileOps();

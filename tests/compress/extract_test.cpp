@@ -14,6 +14,7 @@
 #include "compress/platform/posix/file_ops.h"
 #include "compress/platform/memory_block.h"
 #include "compress/platform/window_notifier.h"
+#include "support/archive_fixtures.h"
 #include "support/faulty_file_ops.h"
 #include "support/lh5_stream_builder.h"
 #include "support/refusing_memory.h"
@@ -151,14 +152,16 @@ TEST_F(Extract, PlainCopyCases)
     EXPECT_EQ(ReadBytes(target), tagged);
 }
 
-TEST_F(Extract, PlainCopyThatCannotBeCutGives2)
+TEST_F(Extract, PlainCopyThatCannotBeWrittenGives2AndLeavesTheDestinationAsItWas)
 {
-    const std::string archive = Put("plain.qxr", test::BytesOf("plain"));
+    const std::string archive = Put("plain.qxr", Bytes(40000, 'p'));
     const std::string destination = Put("existing.txt", Bytes(100, 'z'));
     test::FaultyFileOps ops;
-    ops.FailTruncate(EIO);
+    ops.FailWritesAfter(20000, test::WriteFault::IoError);
     ScopedFileOps use(ops);
     EXPECT_EQ(Unpack(archive, destination), QXCOMPRESS_EXTRACT_FAILED);
+    EXPECT_EQ(ReadBytes(destination), Bytes(100, 'z'));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 2);
     EXPECT_TRUE(notifier_.sent.empty());
 }
 
@@ -295,6 +298,46 @@ TEST_F(Extract, PackedDataShorterThanItsHeaderSaysGives2)
     const std::string cutStored = Put("cut-stored.qxr", stored);
     EXPECT_EQ(Unpack(cutStored, Path("out")), QXCOMPRESS_EXTRACT_FAILED);
     EXPECT_FALSE(Exists(Path("out")));
+}
+
+// A header whose source size is not what the packed data holds: the decoder
+// stops at the end of the data, and no output stays, whole-looking or not.
+TEST_F(Extract, ASourceSizeThePackedDataDoesNotHoldGives2AndLeavesNothing)
+{
+    const Bytes text = test::ReportLikeText(30000, 5);
+    WriteBytes(Path("report.txt"), text);
+    ASSERT_EQ(nfCompacte(0, Path("report.txt").c_str(), Path("real.qxr").c_str()), QXCOMPRESS_COMPACT_WRITTEN);
+    const Bytes real = ReadBytes(Path("real.qxr"));
+    ASSERT_EQ(real[1], '-');
+    const auto withSourceSize = [](Bytes archive, std::uint32_t size) {
+        for (int i = 0; i < 4; ++i) archive[11 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(size >> (8 * i));
+        return archive;
+    };
+    const std::uint32_t size = static_cast<std::uint32_t>(text.size());
+    const struct {
+        const char* what;
+        Bytes archive;
+    } cases[] = {
+        {"lh5, 4 GiB claimed", withSourceSize(real, 0xFFFFFFFF)},
+        {"lh5, a few MiB beyond", withSourceSize(real, size + (5u << 20))},
+        {"lh5, one byte beyond", withSourceSize(real, size + 1)},
+        {"lh5, a piece short", withSourceSize(real, size - 8192)},
+        {"lh5, nothing claimed", withSourceSize(real, 0)},
+        {"lh5, one block of one symbol, 4 GiB claimed", withSourceSize(RepeatedByteArchive('z', 5000, "x"), 0xFFFFFFFF)},
+        {"lh0, more than stored", withSourceSize(StoredArchive(Counting(20000), "x"), 20001)},
+        {"lh0, 4 GiB claimed", withSourceSize(StoredArchive(Counting(20000), "x"), 0xFFFFFFFF)},
+        {"lh0, less than stored", withSourceSize(StoredArchive(Counting(20000), "x"), 19999)},
+        {"lh5, nothing claimed and the data cut away", withSourceSize(Bytes(real.begin(), real.begin() + 284), 0)},
+        {"lh5, cut inside the header", Bytes(real.begin(), real.begin() + 11)},
+        {"lh5, cut after the method", Bytes(real.begin(), real.begin() + 7)},
+    };
+    for (const auto& c : cases) {
+        const std::string archive = Put("lying.qxr", c.archive);
+        EXPECT_EQ(Unpack(archive, Path("out")), QXCOMPRESS_EXTRACT_FAILED) << c.what;
+        EXPECT_FALSE(Exists(Path("out"))) << c.what;
+    }
+    EXPECT_EQ(Unpack(Put("real.qxr", real), Path("out")), QXCOMPRESS_EXTRACT_DONE);
+    EXPECT_EQ(ReadBytes(Path("out")), text);
 }
 
 TEST_F(Extract, AFailedReadOfTheDataGives2)

@@ -326,6 +326,52 @@ class DesktopTest(unittest.TestCase):
         self.assertNotIn("numrpt", environment.ini_text())
         self.assertIn("Nom=", environment.ini_text(), "Print saved the identity")
 
+    # The keyboard alone.
+
+    def test_the_email_command_from_start_to_archive_by_keyboard_alone(self):
+        environment = self.environment(extra_keys=["EMALAUTO=0", "Nom=Jean Dupont", "ns=QX1234"])
+        archive = os.path.join(environment.root, "archives", "QX123401.QXR")
+        os.makedirs(os.path.dirname(archive))
+        process = self.start(environment)
+        # Each window takes the focus as it opens; no click anywhere.
+        xs.wait_for("the start-up notice", lambda: notices(process.pid))
+        xs.press("Return")
+        self.watcher(process)
+        xs.put_image_on_clipboard(self.image("screen", self.screen))
+        xs.wait_for("the capture notice", lambda: notices(process.pid))
+        xs.press("Return")
+        report = xs.wait_for("the report dialog", lambda: [w for w in xs.dialogs(process.pid) if is_report(w)])[0]
+        xs.wait_for("the report dialog alone", lambda: xs.dialogs(process.pid) == [report])
+
+        # From "..." to the description; then E-mail by its letter.
+        xs.press("Tab")
+        xs.press_text("Plantage au lancement")
+        xs.press("alt+e")
+        xs.wait_for("the e-mail notice", lambda: notices(process.pid))
+        xs.press("Return")
+        save = xs.wait_for("the save dialog", lambda: [
+            w for w in xs.windows(pid=process.pid) if w.title() not in (xs.CAPTION, xs.WATCHER_TITLE, "")])[0]
+        xs.press("ctrl+a")
+        xs.press_text(archive)
+        xs.press("Return")
+        xs.wait_for("the save dialog to go", lambda: not save.is_viewable())
+
+        # The pick: the point moves with the arrows and Enter picks it.
+        xs.wait_for("the pick surface", lambda: [w for w in xs.windows(pid=process.pid) if tuple(w.size()) ==
+                                                 tuple(self.screen) and w.title() != xs.WATCHER_TITLE])
+        xs.press("Left", "Left", "shift+Up", "Return")
+        xs.wait_for("the archive", lambda: os.path.exists(archive) and "numrpt=2" in environment.ini_text())
+        xs.wait_for("the report dialog again", lambda: report.is_viewable())
+
+        shown = xs.run(os.path.join(os.environ["QX_BIN_DIR"], "qxr"), "show", archive)
+        self.assertIn("Plantage au lancement", shown)
+        self.assertIn("Jean Dupont", shown)
+
+        # Closed by its letter too.
+        xs.press("alt+f")
+        xs.wait_for("the report to close", lambda: not xs.dialogs(process.pid))
+        self.watcher(process)
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -206,6 +206,21 @@ def type_text(text):
     run("xdotool", "key", "--clearmodifiers", "ctrl+v")
 
 
+# Keysyms of the characters that are not their own keysym.
+_KEYSYMS = {" ": "space", "/": "slash", ".": "period", "-": "minus", "_": "underscore", "'": "apostrophe",
+            ",": "comma", ":": "colon"}
+
+
+def press(*keys):
+    """Keys to whichever window has the focus, as a tester types them."""
+    run("xdotool", "key", "--clearmodifiers", "--delay", "20", *keys)
+
+
+def press_text(text):
+    """An ASCII text typed key by key into the focused control."""
+    press(*[_KEYSYMS.get(c, c) for c in text])
+
+
 def clipboard_text():
     return run("xclip", "-o", "-selection", "clipboard", check=False)
 
@@ -280,6 +295,24 @@ class Environment:
         for log in self.logs:
             log.close()
         shutil.rmtree(self.root, ignore_errors=True)
+
+
+def start_x_server(size):
+    """An Xvfb of the caller's own on a display number it picks itself (no
+    race with other servers starting beside it); DISPLAY names it from now on.
+    Returns the server's process."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % size,
+                               "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        number = numbers.readline().strip()
+    if not number:
+        end(server)
+        raise AssertionError("the X server did not start")
+    os.environ["DISPLAY"] = ":" + number
+    return server
 
 
 def start_window_manager():

@@ -42,6 +42,8 @@ expected=(
   qxbeta:/usr/bin/qxbeta qxbeta:/usr/bin/qxr qxbeta:/usr/libexec/qxbeta/qxr-print qxbeta:/usr/share/qxbeta/aide.html
   qxbeta:/usr/share/applications/qxbeta.desktop qxbeta:/usr/share/qxbeta/qxbeta-autostart.desktop
   qxbeta:/usr/share/icons/hicolor/scalable/apps/qxbeta.svg qxbeta:/usr/share/doc/qxbeta/copyright
+  qxbeta:/usr/share/mime/packages/qxbeta.xml
+  qxbeta:/usr/share/icons/hicolor/scalable/mimetypes/application-x-qxbeta-report.svg
   libqxcompress5:$libdir/libqxcompress.so.5 libqxcompress5:/usr/share/doc/libqxcompress5/copyright
   libqxcompress-dev:/usr/include/qxcompress.h libqxcompress-dev:$libdir/libqxcompress.so
   libqxcompress-dev:$libdir/pkgconfig/qxcompress.pc
@@ -50,6 +52,7 @@ expected=(
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("qxbeta:/usr/share/icons/hicolor/${size}x${size}/apps/qxbeta.png")
+  expected+=("qxbeta:/usr/share/icons/hicolor/${size}x${size}/mimetypes/application-x-qxbeta-report.png")
 done
 # Every manual page kept in packaging/man, in its language's directory.
 while IFS= read -r page; do

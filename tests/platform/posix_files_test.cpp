@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +20,12 @@ Bytes ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(PosixFiles, TemporaryFilesAreNewEmptyAndNamedByTheirPrefix)
@@ -63,6 +71,63 @@ TEST(PosixFiles, ReplaceEmptiesAppendKeepsRemoveDeletes)
     EXPECT_TRUE(files.Remove(path));
     EXPECT_FALSE(files.Remove(path));
     EXPECT_FALSE(files.Open(dir.File("missing/x"), OpenMode::Replace));
+}
+
+// A whole file appears under its name only once closed: never written through
+// a link at the name or into another name of a hard-linked file, and nothing
+// is left of one dropped before its Close.
+TEST(PosixFiles, AWholeFileReplacesItsNameOnlyWhenClosed)
+{
+    test::ScratchDir dir;
+    PosixFiles files;
+    const Bytes old = {'o', 'l', 'd'};
+    const Bytes fresh = {'n', 'e', 'w', '!'};
+    const std::string name = dir.File("out/report.txt");
+    const std::string elsewhere = dir.File("elsewhere.txt");
+    const auto entries = [&dir] { return std::distance(std::filesystem::directory_iterator(dir.Path() / "out"), {}); };
+    std::filesystem::create_directories(dir.Path() / "out");
+
+    WriteBytes(name, old);
+    {
+        const auto dropped = files.Open(name, OpenMode::Whole);
+        ASSERT_TRUE(dropped);
+        EXPECT_EQ(dropped->Write(fresh), fresh.size());
+        EXPECT_EQ(ReadBytes(name), old) << "not before Close";
+    }
+    EXPECT_EQ(ReadBytes(name), old);
+    EXPECT_EQ(entries(), 1);
+
+    std::filesystem::remove(name);
+    WriteBytes(elsewhere, old);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a link to another file", [&] { std::filesystem::create_symlink(elsewhere, name); }},
+        {"a dangling link", [&] { std::filesystem::create_symlink(dir.File("nowhere.txt"), name); }},
+        {"a hard link", [&] { std::filesystem::create_hard_link(elsewhere, name); }},
+        {"nothing", [] {}},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        const auto file = files.Open(name, OpenMode::Whole);
+        ASSERT_TRUE(file) << c.what;
+        EXPECT_EQ(file->Write(fresh), fresh.size());
+        EXPECT_TRUE(file->Close()) << c.what;
+        EXPECT_EQ(ReadBytes(name), fresh) << c.what;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(name))) << c.what;
+        EXPECT_EQ(ReadBytes(elsewhere), old) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(dir.File("nowhere.txt"))) << c.what;
+        EXPECT_EQ(entries(), 1) << c.what;
+        std::filesystem::remove(name);
+    }
+    // A name that cannot take a file: the Close fails and nothing stays.
+    std::filesystem::create_directories(name);
+    const auto file = files.Open(name, OpenMode::Whole);
+    ASSERT_TRUE(file);
+    EXPECT_FALSE(file->Close());
+    EXPECT_EQ(entries(), 1);
 }
 
 } // namespace

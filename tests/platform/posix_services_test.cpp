@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <filesystem>
@@ -94,6 +95,46 @@ TEST(ProgramRunner, KillsAProgramStillRunningAtTheLimitWithWhatItStarted)
         if (!gone) ::usleep(10000);
     }
     EXPECT_TRUE(gone);
+}
+
+TEST(ProgramRunner, GivesTheProgramNoneOfOurStandardStreams)
+{
+    qx::test::ScratchDir dir;
+    const std::string script = dir.File("talker.exe");
+    WriteScript(script, "s=$(readlink /proc/$$/fd/0 /proc/$$/fd/1 /proc/$$/fd/2)\nprintf '%s\\n' \"$s\" > \"$1\"\n"
+                       "echo to-our-output\n");
+    const std::string seenFile = dir.File("streams.txt");
+
+    qx::platform::PosixProgramRunner runner;
+    EXPECT_EQ(runner.Run(script, {script, seenFile}, 10s).outcome, RunOutcome::Exited);
+    std::ifstream in(seenFile);
+    const std::string seen((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(seen, "/dev/null\n/dev/null\n/dev/null\n");
+}
+
+TEST(ProgramRunner, EndsWhatTheProgramLeftRunningWhenItEnds)
+{
+    qx::test::ScratchDir dir;
+    const std::string quick = dir.File("quick.exe");
+    const std::string marker = dir.File("child.pid");
+    WriteScript(quick, "sleep 300 &\necho $! > " + marker + "\nexit 0\n");
+
+    qx::platform::PosixProgramRunner runner;
+    const auto result = runner.Run(quick, {quick}, 60s);
+
+    EXPECT_EQ(result.outcome, RunOutcome::Exited);
+    EXPECT_EQ(result.exitStatus, 0);
+    std::ifstream in(marker);
+    pid_t child = 0;
+    in >> child;
+    ASSERT_GT(child, 0);
+    bool gone = false;
+    for (int i = 0; i < 500 && !gone; ++i) {
+        gone = EndedOrZombie(child);
+        if (!gone) ::usleep(10000);
+    }
+    EXPECT_TRUE(gone);
+    if (!gone) ::kill(child, SIGKILL);
 }
 
 TEST(ProgramRunner, FindsWineAsWineloaderOrOnThePath)

@@ -1,11 +1,14 @@
 #include "print/page_writer.h"
 #include "print/print_job.h"
 
+#include "support/forwarding_printer.h"
 #include "support/recording_printer.h"
 #include "print_fixtures.h"
 #include "text/cp1252.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qx::print {
 namespace {
@@ -217,6 +220,58 @@ TEST(PrintReportJob, APageTooSmallForTheHeaderStillEnds)
         ASSERT_GE(page.texts.size(), 6u);
         EXPECT_EQ(page.texts[0].rect.top, 100);
         EXPECT_LE(page.texts.size(), 7u);
+    }
+}
+
+// Counts the characters laid out and drawn: the work of a printout.
+class CountingPrinter final : public test::ForwardingPrinter {
+public:
+    using ForwardingPrinter::ForwardingPrinter;
+    int DrawText(std::string_view text, const platform::Rect& rect) override
+    {
+        handled += text.size();
+        return ForwardingPrinter::DrawText(text, rect);
+    }
+    std::vector<std::string> BreakLines(std::string_view text, int width) const override
+    {
+        handled += text.size();
+        return ForwardingPrinter::BreakLines(text, width);
+    }
+    mutable std::size_t handled = 0;
+};
+
+// A field of megabytes is laid out in proportion to what is printed: a huge
+// name in the header of every page is laid out only as far as a page shows
+// it, and a huge body field once.
+TEST(PrintReportJob, HugeFieldsAreLaidOutInProportionToWhatIsPrinted)
+{
+    std::string words;
+    while (words.size() < (1u << 20)) words += "mot ";
+    struct Case {
+        const char* what;
+        std::function<void(CReportRecord&)> fill;
+    };
+    const Case cases[] = {
+        {"a megabyte of name", [&](CReportRecord& r) { r.m_identity.m_strName = words; }},
+        {"a megabyte of company, one word", [&](CReportRecord& r) { r.m_identity.m_strCompany = std::string(1u << 20, 'c'); }},
+        {"a megabyte of description, one line", [&](CReportRecord& r) { r.m_strDescription = words; }},
+        {"a thousand short description lines", [](CReportRecord& r) { r.m_strDescription = test::NumberedLines(1000); }},
+    };
+    for (const Case& c : cases) {
+        CReportRecord record;
+        c.fill(record);
+        RecordingPrinter recording;
+        CountingPrinter printer(recording);
+        PinnedHeader header(record);
+        ASSERT_EQ(PrintReportJob(printer, test::kJobName, header.source, kNoImage), JobOutcome::Printed) << c.what;
+        // The characters of the rows that land on paper (6600 pixels high,
+        // rows of 50). Each is laid out and drawn a few times at most; a
+        // field is cut once where the layout stops.
+        std::size_t shown = 0;
+        for (const RecordedPage& page : recording.Pages())
+            for (const test::DrawnText& text : page.texts)
+                if (text.rect.top + 50 <= 6600) shown += text.text.size();
+        EXPECT_LE(printer.handled, 4 * shown + (std::size_t{1} << 20)) << c.what << ": " << shown << " shown";
     }
 }
 

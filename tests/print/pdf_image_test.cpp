@@ -249,6 +249,27 @@ TEST_F(PdfImage, OnALandscapePageTheWholeImageFitsUnderTheHeader)
     EXPECT_NEAR((g.right - g.left) / (g.bottom - g.top), 1024.0 / 768, 0.01);
 }
 
+// Images the page cannot hold pixel for pixel are shown scaled down: one
+// wider than a PDF image may be (65535 pixels) is never left empty.
+TEST_F(PdfImage, AnImageWiderThanAPdfImageMayBeIsShownScaled)
+{
+    for (const int width : {65536, 20000}) {
+        host.ScreenImage() = GreyScreen(width, 2048);
+        const std::string path = Output("wide-" + std::to_string(width) + ".pdf");
+        Print(path, {});
+        ASSERT_EQ(test::PdfPageCount(path), 2);
+        const test::RenderedPage last = test::RenderPdfPage(path, 2, kRenderDpi);
+        // The image lies across the printable width under the header.
+        const int top = static_cast<int>(kMarginMm / 25.4 * kRenderDpi + 8.0 * lineHeight * kRenderDpi / kPrinterDpi);
+        const int left = static_cast<int>(kMarginMm / 25.4 * kRenderDpi + 1.0 * charHeight * kRenderDpi / kPrinterDpi);
+        const int right = static_cast<int>(last.width - kMarginMm / 25.4 * kRenderDpi) - 4;
+        int grey = 0;
+        for (int y = top; y < top + 6; ++y)
+            for (int x = left + 2; x < right; ++x) grey += IsGrey(last.At(x, y));
+        EXPECT_GT(grey, 3 * (right - left)) << width;
+    }
+}
+
 TEST(PrinterDialog, TheHookPrintsToItsPdfFile)
 {
     test::ScratchDir scratch;

@@ -42,6 +42,9 @@ TEST(ImageDestination, OneMarginInWithTheScaledSizeTruncated)
     EXPECT_EQ(ImageDestination(4.6875, 1024, 768, 50, 400), (platform::Rect{50, 400, 4850, 4000}));
     EXPECT_EQ(ImageDestination(1.999, 10, 10, 0, 0), (platform::Rect{0, 0, 19, 19}));
     EXPECT_EQ(ImageDestination(100.0, 1000, 700, 10, 5), (platform::Rect{10, 5, 100010, 70005}));
+    // Never less than a pixel: a very wide image shows as a strip.
+    EXPECT_EQ(ImageDestination(4700.0 / 65536, 65536, 2, 50, 400), (platform::Rect{50, 400, 4750, 401}));
+    EXPECT_EQ(ImageDestination(0.001, 2, 65536, 50, 400), (platform::Rect{50, 400, 51, 465}));
 }
 
 TEST(MarkerScale, TwoOrEightMillimetresOnPaper)

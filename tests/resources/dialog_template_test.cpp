@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qx::res {
 namespace {
@@ -70,23 +72,23 @@ TEST(DialogTemplates, ControlsInTabOrder)
         {100, 2, 1, ControlKind::DefPushButton, "OK", {75, 39, 40, 14}},
         {100, 3, 1050, ControlKind::StaticText, "QXBêta version 5.50J", {31, 7, 126, 8}},
         {102, 0, 1034, ControlKind::PushButton, "...", {134, 27, 17, 14}},
-        {102, 3, 1009, ControlKind::Edit, "", {13, 158, 233, 33}},
-        {102, 6, 1040, ControlKind::AutoRadioButton, "Ne sais pas", {13, 230, 50, 10}},
-        {102, 9, 1041, ControlKind::AutoRadioButton, "Ne sais pas", {156, 230, 49, 10}},
-        {102, 11, 1074, ControlKind::DefPushButton, "&Imprimer", {121, 248, 50, 14}},
-        {102, 15, 57670, ControlKind::PushButton, "Aide", {361, 248, 50, 14}},
-        {102, 17, 1026, ControlKind::Edit, "", {265, 91, 137, 145}},
-        {102, 19, kNoId, ControlKind::GroupBox, "Votre système", {257, 49, 153, 194}},
-        {102, 21, kNoId, ControlKind::StaticText, "Décrivez le mode opératoire pour reproduire l'incident :", {13, 104, 172, 8}},
-        {102, 24, kNoId, ControlKind::StaticText, "A faxer au 01 47 20 55 50", {328, 20, 83, 8}},
+        {102, 6, 1009, ControlKind::Edit, "", {13, 158, 233, 33}},
+        {102, 10, 1040, ControlKind::AutoRadioButton, "Ne sais pas", {13, 230, 50, 10}},
+        {102, 14, 1041, ControlKind::AutoRadioButton, "Ne sais pas", {156, 230, 49, 10}},
+        {102, 17, 1074, ControlKind::DefPushButton, "&Imprimer", {121, 248, 50, 14}},
+        {102, 21, 57670, ControlKind::PushButton, "Aide", {361, 248, 50, 14}},
+        {102, 25, 1026, ControlKind::Edit, "", {265, 91, 137, 145}},
+        {102, 27, kNoId, ControlKind::GroupBox, "Votre système", {257, 49, 153, 194}},
+        {102, 3, kNoId, ControlKind::StaticText, "Décrivez le mode opératoire pour reproduire l'incident :", {13, 104, 172, 8}},
+        {102, 28, kNoId, ControlKind::StaticText, "A faxer au 01 47 20 55 50", {328, 20, 83, 8}},
         {102, 29, 1073, ControlKind::StaticText, "Rapport Bêta Version", {97, 2, 222, 21}},
         {102, 30, kNoId, ControlKind::StaticText, "ou à envoyer par e-mail à beta@orvane.fr", {279, 30, 132, 8}},
-        {130, 0, 1000, ControlKind::Edit, "", {51, 36, 154, 14}},
-        {130, 3, 1032, ControlKind::Edit, "", {51, 87, 49, 14}},
-        {130, 8, 1044, ControlKind::Edit, "", {51, 173, 75, 14}},
-        {130, 10, 2, ControlKind::PushButton, "&Annuler", {161, 197, 50, 14}},
-        {130, 19, kNoId, ControlKind::StaticText, "N° de série :", {7, 177, 41, 8}},
-        {130, 21, kNoId, ControlKind::StaticText, "(6 caractères)", {129, 176, 44, 8}},
+        {130, 2, 1000, ControlKind::Edit, "", {51, 36, 154, 14}},
+        {130, 8, 1032, ControlKind::Edit, "", {51, 87, 49, 14}},
+        {130, 18, 1044, ControlKind::Edit, "", {51, 173, 75, 14}},
+        {130, 21, 2, ControlKind::PushButton, "&Annuler", {161, 197, 50, 14}},
+        {130, 17, kNoId, ControlKind::StaticText, "N° de série :", {7, 177, 41, 8}},
+        {130, 19, kNoId, ControlKind::StaticText, "(6 caractères)", {129, 176, 44, 8}},
         {134, 4, kNoId, ControlKind::StaticText, " [Impr écran] pour capturer l'image de votre écran et", {11, 53, 164, 8}},
         {134, 7, 1048, ControlKind::AutoCheckBox, "Ne plus afficher ce message", {7, 96, 109, 10}},
         {134, 8, 1, ControlKind::DefPushButton, "OK", {140, 92, 50, 14}},
@@ -114,6 +116,49 @@ TEST(DialogTemplates, ControlsInTabOrder)
         EXPECT_EQ(control.rect.y, c.rect.y);
         EXPECT_EQ(control.rect.cx, c.rect.cx);
         EXPECT_EQ(control.rect.cy, c.rect.cy);
+    }
+}
+
+// Labels sit just before the controls they name; the controls the code
+// addresses keep the order of the tab stops.
+TEST(DialogTemplates, ControlsWithIdsInTabOrderAndEachLabelBeforeItsControl)
+{
+    struct Case {
+        int dialog;
+        std::vector<int> ids;
+        std::vector<std::pair<std::string_view, int>> labels; // label, the control after it
+    };
+    const Case cases[] = {
+        {102,
+         {1034, 1007, 1008, 1009, 1021, 1022, 1040, 1023, 1024, 1041, 1000, 1074, 1045, 2, 1050, 57670, 1006,
+          1026, 1073},
+         {{"Décrivez l'incident :", 1007},
+          {"Décrivez le mode opératoire pour reproduire l'incident :", 1008},
+          {"Particularités ou commentaires :", 1009},
+          {"Pouvez-vous reproduire cet incident ?", 1021},
+          {"Mode de test de Orvane ?", 1023},
+          {"Votre nom :", 1000},
+          {"Version Windows :", 1006},
+          {"DLL chargées :", 1026}}},
+        {130,
+         {1000, 1033, 1029, 1032, 1030, 1028, 1001, 1002, 1044, 1, 2},
+         {{"Nom :", 1000}, {"Société :", 1033}, {"Adresse :", 1029}, {"Code postal :", 1032}, {"Ville :", 1030},
+          {"e-mail :", 1028}, {"Tél :", 1001}, {"Fax :", 1002}, {"N° de série :", 1044}}},
+    };
+    for (const Case& c : cases) {
+        const DialogTemplate& dialog = Dialog(c.dialog);
+        std::vector<int> ids;
+        for (const ControlTemplate& control : dialog.controls) {
+            if (control.id != kNoId) ids.push_back(control.id);
+        }
+        EXPECT_EQ(ids, c.ids) << c.dialog;
+        for (const auto& [label, id] : c.labels) {
+            const ControlTemplate* control = FindControl(dialog, id);
+            ASSERT_NE(control, nullptr) << id;
+            ASSERT_NE(control, dialog.controls.data()) << id;
+            EXPECT_EQ((control - 1)->kind, ControlKind::StaticText) << id;
+            EXPECT_EQ((control - 1)->text, label) << id;
+        }
     }
 }
 

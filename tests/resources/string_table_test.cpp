@@ -113,6 +113,8 @@ TEST(StringTable, EveryTextByteForByte)
               "Retour arri\xE8re : enlever le dernier masque.\r\n"
               "Au clavier : fl\xE8" "ches (Maj : 10 pixels), Entr\xE9" "e : fl\xE8" "che ici, \xC9" "chap : sans fl\xE8" "che, "
               "Espace : un coin du masque, fl\xE8" "ches, Espace : le poser."},
+        {160, "(liste tronqu\xE9" "e : seuls les %1 premiers octets du fichier de lstdll16.exe sont lus)"},
+        {161, "Identit\xE9 du testeur"},
     };
     for (const Case& c : cases) EXPECT_EQ(LoadResString(c.id), c.expected) << "text " << c.id;
 }

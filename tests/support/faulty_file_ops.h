@@ -60,6 +60,8 @@ public:
     int StatPath(const char* path, struct stat& info) override;
     int SetModifiedTime(int fd, const timespec& time) override;
     int Remove(const char* path) override;
+    int Sync(int fd) override { return real_.Sync(fd); }
+    int Rename(const char* from, const char* to) override { return real_.Rename(from, to); }
     int VolumeStat(const char* path, struct statvfs& info) override;
 
 private:

@@ -25,7 +25,7 @@ public:
     std::unique_ptr<platform::OutputFile> Open(const std::string& path, platform::OpenMode mode) override
     {
         auto& bytes = files[path];
-        if (mode == platform::OpenMode::Replace) bytes.clear();
+        if (mode != platform::OpenMode::Append) bytes.clear();
         return std::make_unique<File>(*this, bytes);
     }
 

@@ -197,6 +197,36 @@ TEST_F(Dll16, AMissingInstallationDirectoryStartsNothingAndGivesAucune)
     EXPECT_EQ(record.m_strLoadedDlls, kHeading + "Aucune");
 }
 
+TEST_F(Dll16, AListBeyondTheLimitIsCutAndSaysSo)
+{
+    const std::string pair = "QXRT16.DLL\r\n5.50           x1\r\n";
+    std::string file;
+    while (file.size() < 3 * 32 * 1024) file += pair;
+    const std::string notice =
+        "(liste tronqu\xE9" "e : seuls les 32768 premiers octets du fichier de lstdll16.exe sont lus)\r\n";
+    const std::size_t wholePairs = 32 * 1024 / pair.size();
+
+    HelperWrites(file);
+    std::string list = Collect().m_strDll16;
+    ASSERT_TRUE(list.ends_with(notice)) << list.substr(list.size() - 200);
+    list.resize(list.size() - notice.size());
+    // The whole pairs within the limit, then what was read of the next one.
+    std::string expected;
+    for (std::size_t i = 0; i < wholePairs; ++i) expected += Name("QXRT16.DLL") + "5.50           x1\r\n";
+    EXPECT_TRUE(list.starts_with(expected));
+    EXPECT_LT(list.size(), expected.size() + 2 * Name("QXRT16.DLL").size());
+
+    // One long line: cut the same way, never read whole.
+    HelperWrites(std::string(8 << 20, 'L'));
+    list = Collect().m_strDll16;
+    EXPECT_TRUE(list.ends_with(notice));
+    EXPECT_LT(list.size(), 40u * 1024);
+
+    // Exactly at the limit: nothing was left out.
+    HelperWrites(file.substr(0, 32 * 1024));
+    EXPECT_FALSE(Collect().m_strDll16.ends_with(notice));
+}
+
 TEST_F(Dll16, AHugeBinaryFileIsReadWithoutHarm)
 {
     std::string binary(4 << 20, '\0');

@@ -6,14 +6,14 @@
 
 #include "bitmap/png_writer.h"
 #include "platform/file_problem.h"
-#include "platform/work_directory.h"
-#include "report/archive/report_archive_reader.h"
+#include "platform/files.h"
+#include "read_report.h"
 #include "text/cp1252.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <span>
 #include <string>
 #include <system_error>
@@ -41,12 +41,15 @@ const char kUsage[] =
     "est vérifiée avant chaque écriture. Un rapport plus grand que 64 Mio d'image\n"
     "(16 777 216 pixels au plus) et 4 Mio de texte est refusé sans être décompressé.\n";
 
+// The file appears under its name only whole: written beside it, renamed
+// over it, never through a link already at the name.
 bool WriteWholeFile(const fs::path& path, std::span<const std::uint8_t> bytes)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
+    const std::unique_ptr<qx::platform::OutputFile> file =
+        qx::platform::LocalFiles().Open(path.string(), qx::platform::OpenMode::Whole);
+    if (!file) return false;
+    const bool written = file->Write(bytes) == bytes.size();
+    return file->Close() && written;
 }
 
 std::span<const std::uint8_t> AsBytes(const std::string& s)
@@ -60,12 +63,7 @@ int Extract(const std::vector<std::string>& args)
     const std::string& archive = args[0];
     const fs::path dir = args[1];
 
-    const qx::platform::WorkDirectory work;
-    if (!work.Made()) {
-        std::fprintf(stderr, "qxr extract: %s\n", qx::report::DescribeReportError(qx::report::ReportError::NoWorkFile, archive).c_str());
-        return qxr::kExitCannotWrite;
-    }
-    const qx::report::ReportResult result = qx::report::ReadReportArchive(archive, work.Path());
+    const qx::report::ReportResult result = qxr::ReadReport(archive);
     if (result.error != qx::report::ReportError::None) {
         std::fprintf(stderr, "qxr extract: %s\n", qx::report::DescribeReportError(result.error, archive).c_str());
         return qxr::StatusOf(result.error);

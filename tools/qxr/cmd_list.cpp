@@ -1,17 +1,20 @@
 // qxr list ARCHIVE: what an archive holds, in the style of "lhasa -l" and
 // "unzip -l": method, sizes, date, stored name, and for a report archive
-// its screenshot and text.
+// its screenshot and text. qxr list of many archives and folders: one row
+// per report, as a table, CSV or JSON.
 #include "command.h"
 #include "exit_codes.h"
+#include "listing_formats.h"
+#include "report_listing.h"
 #include "report_status.h"
 #include "standard_output.h"
 
 #include "platform/file_problem.h"
 #include "platform/file_status.h"
-#include "platform/work_directory.h"
 #include "qxcompress.h"
-#include "report/archive/report_archive_reader.h"
+#include "read_report.h"
 #include "text/cp1252.h"
+#include "text/terminal_text.h"
 
 #include <cstdio>
 #include <ctime>
@@ -21,19 +24,33 @@
 namespace {
 
 const char kUsage[] =
-    "Usage : qxr list ARCHIVE\n\n"
-    "Décrit le contenu de l'archive ARCHIVE sur une ligne : la méthode (lh5, lh0,\n"
-    "copie simple ou fichier marqué), la taille compressée et la taille d'origine\n"
-    "en octets, la date de l'archive et le nom enregistré ; puis, pour un rapport\n"
-    "QXBêta, la taille de l'image d'écran et celle du texte. Les caractères de\n"
-    "contrôle du nom sont affichés \"?\".\n";
+    "Usage : qxr list ARCHIVE\n"
+    "        qxr list [--format=FORMAT] ARCHIVE|DOSSIER...\n\n"
+    "Avec une seule archive et sans --format, décrit le contenu de l'archive sur\n"
+    "une ligne : la méthode (lh5, lh0, copie simple ou fichier marqué), la taille\n"
+    "compressée et la taille d'origine en octets, la date de l'archive et le nom\n"
+    "enregistré ; puis, pour un rapport QXBêta, la taille de l'image d'écran et\n"
+    "celle du texte. Les caractères de contrôle du nom sont affichés \"?\".\n\n"
+    "Sinon, liste les rapports des archives nommées et des archives (*.qxr, sans\n"
+    "égard à la casse) trouvées dans les dossiers nommés et leurs sous-dossiers,\n"
+    "un rapport par ligne : fichier, numéro de série, numéro du rapport, date de\n"
+    "l'archive, nom, société, incident reproductible, mode test, version du\n"
+    "système et première ligne de la description de l'incident. Seul le texte\n"
+    "du rapport est lu : rien n'est écrit sur le disque. FORMAT :\n"
+    "  table  le tableau ci-dessus (par défaut)\n"
+    "  csv    CSV (RFC 4180, en UTF-8), un enregistrement par rapport avec tous\n"
+    "         les champs du texte du rapport, les listes sur plusieurs lignes\n"
+    "  json   un tableau JSON, un objet par rapport avec tous les champs du texte\n"
+    "         du rapport, les listes en tableaux de lignes\n"
+    "Une archive endommagée ou qui n'est pas un rapport est listée avec la raison\n"
+    "(colonne \"erreur\") ; les autres sont listées quand même, et le code de\n"
+    "sortie est alors celui de la première erreur (65 pour une archive\n"
+    "endommagée).\n";
 
 // The stored name for a terminal: Windows-1252 to UTF-8, no control bytes.
-std::string Printable(std::string name)
+std::string Printable(const std::string& name)
 {
-    for (char& c : name)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return qx::text::Cp1252ToUtf8(name);
+    return qx::text::Cp1252ToUtf8(qx::text::WithoutControls(name, qx::text::LineLayout::Replace));
 }
 
 std::string DateOf(std::time_t modified)
@@ -64,8 +81,7 @@ std::string Row(const std::string& method, const std::string& packed, const std:
 // The report line: what the member holds when it is a report.
 int ReportLine(const std::string& archive, std::string& out)
 {
-    const qx::platform::WorkDirectory work;
-    const qx::report::ReportResult result = qx::report::ReadReportArchive(archive, work.Made() ? work.Path() : ".");
+    const qx::report::ReportResult result = qxr::ReadReport(archive);
     if (result.error == qx::report::ReportError::None) {
         out += "Rapport QXBêta : image d'écran de " + std::to_string(result.report.image.width) + " × " +
                std::to_string(result.report.image.height) + " pixels (" +
@@ -81,10 +97,21 @@ int ReportLine(const std::string& archive, std::string& out)
     return qxr::StatusOf(result.error);
 }
 
-int List(const std::vector<std::string>& args)
+int ListReports(const std::string& format, const std::vector<std::string>& paths)
 {
-    if (args.size() != 1) return qxr::WrongArguments(kUsage);
-    const std::string& archive = args[0];
+    const std::vector<qxr::ListedReport> reports = qxr::ListReports(paths);
+    const std::string out = format == "csv"    ? qxr::ListingCsv(reports)
+                            : format == "json" ? qxr::ListingJson(reports)
+                                               : qxr::ListingTable(reports);
+    int status = qxr::kExitOk;
+    for (const qxr::ListedReport& report : reports)
+        if (report.status != qxr::kExitOk && status == qxr::kExitOk) status = report.status;
+    if (!qxr::WriteStandardOutput("list", out)) return qxr::kExitCannotWrite;
+    return status;
+}
+
+int DescribeArchive(const std::string& archive)
+{
     if (const std::string reason = qx::platform::InputProblem(archive); !reason.empty())
         return qxr::Fail("list", archive, "impossible d'ouvrir l'archive", reason, qxr::kExitNoInput);
     const std::optional<qx::platform::FileStatus> info = qx::platform::StatusOf(archive);
@@ -125,6 +152,27 @@ int List(const std::vector<std::string>& args)
     return status;
 }
 
+int List(const std::vector<std::string>& args)
+{
+    std::string format;
+    std::vector<std::string> paths;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--format")
+            paths.push_back(args[i]);
+        else if (format.empty())
+            format = args[++i];
+        else
+            return qxr::WrongArguments(kUsage);
+    }
+    if (paths.empty() || (!format.empty() && format != "table" && format != "csv" && format != "json"))
+        return qxr::WrongArguments(kUsage);
+    const std::optional<qx::platform::FileStatus> info = qx::platform::StatusOf(paths[0]);
+    if (format.empty() && paths.size() == 1 && !(info && info->kind == qx::platform::FileKind::Directory))
+        return DescribeArchive(paths[0]);
+    return ListReports(format, paths);
+}
+
 } // namespace
 
-QXR_COMMAND(list, "list", "décrit le contenu d'une archive (méthode, tailles, date, nom)", kUsage, List);
+QXR_COMMAND(list, "list", "décrit une archive, ou liste les rapports de plusieurs archives et dossiers", kUsage, List,
+            {"--format"});

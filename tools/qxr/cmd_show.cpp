@@ -4,9 +4,9 @@
 #include "report_status.h"
 #include "standard_output.h"
 
-#include "platform/work_directory.h"
-#include "report/archive/report_archive_reader.h"
+#include "read_report.h"
 #include "text/cp1252.h"
+#include "text/terminal_text.h"
 
 #include <cstdio>
 #include <string>
@@ -16,7 +16,8 @@ namespace {
 const char kUsage[] =
     "Usage : qxr show ARCHIVE\n\n"
     "Affiche le texte du rapport contenu dans l'archive ARCHIVE (.QXR), converti\n"
-    "de Windows-1252 en UTF-8 ; les fins de ligne \"\\r\\n\" sont conservées.\n"
+    "de Windows-1252 en UTF-8 ; les fins de ligne \"\\r\\n\" sont conservées et les\n"
+    "autres caractères de contrôle (hors tabulation et saut de ligne) sont affichés \"?\".\n"
     "Les archives faites sous Windows et les copies simples sont acceptées.\n"
     "L'archive est décompressée dans un dossier temporaire ($TMPDIR ou /tmp) après\n"
     "vérification de la place libre. Un rapport plus grand que 64 Mio d'image\n"
@@ -26,18 +27,15 @@ int Show(const std::vector<std::string>& args)
 {
     if (args.size() != 1) return qxr::WrongArguments(kUsage);
     const std::string& archive = args[0];
-    const qx::platform::WorkDirectory work;
-    if (!work.Made()) {
-        std::fprintf(stderr, "qxr show: %s\n", qx::report::DescribeReportError(qx::report::ReportError::NoWorkFile, archive).c_str());
-        return qxr::kExitCannotWrite;
-    }
-    const qx::report::ReportResult result = qx::report::ReadReportArchive(archive, work.Path());
+    const qx::report::ReportResult result = qxr::ReadReport(archive);
     if (result.error != qx::report::ReportError::None) {
         std::fprintf(stderr, "qxr show: %s\n", qx::report::DescribeReportError(result.error, archive).c_str());
         return qxr::StatusOf(result.error);
     }
     const auto text = result.report.Text();
-    const std::string utf8 = qx::text::Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+    const std::string shown = qx::text::WithoutControls(
+        std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), qx::text::LineLayout::Keep);
+    const std::string utf8 = qx::text::Cp1252ToUtf8(shown);
     return qxr::WriteStandardOutput("show", utf8) ? qxr::kExitOk : qxr::kExitCannotWrite;
 }
 

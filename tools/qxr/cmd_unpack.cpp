@@ -8,6 +8,7 @@
 #include "platform/file_problem.h"
 #include "platform/file_status.h"
 #include "qxcompress.h"
+#include "text/ascii_case.h"
 
 namespace {
 
@@ -52,6 +53,18 @@ int ExtractFailure(int code, const std::string& archive, const std::string& outp
                      "", qxr::kExitDataError);
 }
 
+// `path` spelled so that it is not `other` without regard to case: the
+// library takes two such paths for one file and copies nothing, which on a
+// system where case matters would leave DEST empty.
+std::string SpelledApart(std::string path, const std::string& other)
+{
+    while (qx::text::EqualIgnoringAsciiCase(path, other)) {
+        const std::size_t slash = path.rfind('/');
+        path.insert(slash == std::string::npos ? 0 : slash + 1, "./");
+    }
+    return path;
+}
+
 // A plain copy: the library copies into an existing file only, so a missing
 // DEST is made here first, and taken away again if the copy fails.
 int UnpackPlainCopy(const std::string& archive, const std::string& dest)
@@ -66,7 +79,8 @@ int UnpackPlainCopy(const std::string& archive, const std::string& dest)
                              qxr::kExitCannotWrite);
         made = true;
     }
-    const int code = nfDecompacte(0, 0, archive.c_str(), dest.c_str());
+    const std::string copy = qx::platform::NameOneFile(archive, dest) ? dest : SpelledApart(dest, archive);
+    const int code = nfDecompacte(0, 0, archive.c_str(), copy.c_str());
     if (code == QXCOMPRESS_EXTRACT_DONE) return qxr::kExitOk;
     const int status = ExtractFailure(code, archive, dest);
     if (made) qx::platform::RemoveFile(dest);

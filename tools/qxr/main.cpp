@@ -2,6 +2,7 @@
 #include "command.h"
 #include "exit_codes.h"
 
+#include "platform/interruptions.h"
 #include "resources/product_mark.h"
 
 #include <algorithm>
@@ -72,6 +73,17 @@ bool IsValueOption(const qxr::Command& command, const std::string& arg)
     return std::find(command.valueOptions.begin(), command.valueOptions.end(), arg) != command.valueOptions.end();
 }
 
+// "--option=value" for one of the command's options: the option and its
+// value, as if given apart.
+bool TakeJoinedValue(const qxr::Command& command, const std::string& arg, std::vector<std::string>& args)
+{
+    const std::size_t equals = arg.find('=');
+    if (equals == std::string::npos || !IsValueOption(command, arg.substr(0, equals))) return false;
+    args.push_back(arg.substr(0, equals));
+    args.push_back(arg.substr(equals + 1));
+    return true;
+}
+
 // The command's arguments, with "--" taken out; help wanted when "--help"
 // or "-h" comes before it; the command's own options keep their values; any
 // other option is refused.
@@ -91,6 +103,8 @@ int RunCommand(const qxr::Command& command, const std::vector<std::string>& give
             }
             args.push_back(arg);
             args.push_back(given[++i]);
+        } else if (!optionsEnded && TakeJoinedValue(command, arg, args)) {
+            continue;
         } else if (!optionsEnded && IsHelp(arg)) {
             PrintCommandHelp(command);
             return std::fflush(stdout) == 0 ? qxr::kExitOk : qxr::kExitCannotWrite;
@@ -128,7 +142,9 @@ int Run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // Nothing may end the tool without a message and a documented status.
+    // Nothing may end the tool without a message and a documented status:
+    // not even a closed pipe on its output (the write fails, exit 73).
+    qx::platform::FailWritesToClosedPipes();
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {

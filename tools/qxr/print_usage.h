@@ -13,7 +13,7 @@ inline constexpr char kPrintUsage[] =
     "rapport ; rien n'est relevé sur la machine qui imprime.\n\n"
     "Sans --pdf, l'imprimante est choisie dans la boîte d'impression.\n"
     "  --pdf FICHIER   écrit le rapport dans le fichier PDF FICHIER, sans boîte de\n"
-    "                  dialogue ni affichage\n"
+    "                  dialogue ni affichage (jamais dans l'archive elle-même)\n"
     "  --point X,Y     dessine la flèche au point X,Y de l'image (en pixels de\n"
     "                  l'image) ; sans lui, l'image est imprimée sans flèche\n\n"
     "Quand rien n'est imprimé (impression annulée, pas d'affichage pour la boîte\n"

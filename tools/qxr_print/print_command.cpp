@@ -3,14 +3,14 @@
 #include "command_messages.h"
 #include "exit_codes.h"
 #include "print_usage.h"
+#include "read_report.h"
 #include "report_status.h"
 
+#include "platform/file_status.h"
 #include "platform/qt/printer/printer_dialog.h"
-#include "platform/work_directory.h"
 #include "print/document_name.h"
 #include "print/local_time.h"
 #include "print/print_report.h"
-#include "report/archive/report_archive_reader.h"
 #include "report/archive/report_reprint.h"
 
 #include <QApplication>
@@ -86,13 +86,13 @@ int NotPrinted(const std::string& archive, const std::string& why)
 
 int PrintArchive(const Options& options)
 {
-    const qx::platform::WorkDirectory work;
-    if (!work.Made()) {
-        std::fprintf(stderr, "qxr print: %s\n",
-                     qx::report::DescribeReportError(qx::report::ReportError::NoWorkFile, options.archive).c_str());
-        return qxr::kExitCannotWrite;
+    // The PDF file would replace the archive it is made from.
+    if (options.pdf && qx::platform::NameOneFile(*options.pdf, options.archive)) {
+        std::fprintf(stderr, "qxr print: le fichier PDF \"%s\" est l'archive elle-même : elle n'est pas remplacée\n",
+                     options.pdf->c_str());
+        return qxr::kExitUsage;
     }
-    const qx::report::ReportResult read = qx::report::ReadReportArchive(options.archive, work.Path());
+    const qx::report::ReportResult read = qxr::ReadReport(options.archive);
     if (read.error != qx::report::ReportError::None) {
         std::fprintf(stderr, "qxr print: %s\n", qx::report::DescribeReportError(read.error, options.archive).c_str());
         return qxr::StatusOf(read.error);

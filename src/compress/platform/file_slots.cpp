@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "compress/platform/file_beside.h"
 #include "compress/platform/last_error.h"
 #include "compress/platform/slot_table.h"
 #include "compress/platform/system_file.h"
@@ -28,6 +29,30 @@ bool OpenSlot(const char* path, OpenFlags flags, FileSlot& slot)
     }
     Succeed();
     return true;
+}
+
+bool OpenSlotBeside(const char* finalPath, FileSlot& slot, std::string& besidePath)
+{
+    slot = kNoSlot;
+    if (!SlotTableExists()) return FailWith(kErrorInvalidHandle);
+    FileHandle handle = kBadHandle;
+    if (!CreateBeside(finalPath, handle, besidePath)) return false;
+    slot = TakeFreeSlot(handle);
+    if (slot == kNoSlot) {
+        CloseSystemHandle(handle);
+        DeleteFileByName(besidePath.c_str());
+        return FailWith(kErrorTooManyOpenFiles);
+    }
+    Succeed();
+    return true;
+}
+
+bool PutSlotInPlace(FileSlot slot, const std::string& besidePath, const char* finalPath)
+{
+    const int handle = SlotHandle(slot);
+    if (handle == kNoSystemHandle) return FailWith(kErrorInvalidHandle);
+    GiveBackSlot(slot);
+    return PutInPlace(handle, besidePath, finalPath);
 }
 
 bool ReadSlot(FileSlot slot, void* buffer, std::uint32_t n, std::uint32_t* count)

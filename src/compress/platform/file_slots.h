@@ -7,6 +7,7 @@
 // One thread at a time: the table is not locked.
 
 #include <cstdint>
+#include <string>
 
 namespace qx::compress {
 
@@ -39,6 +40,14 @@ void ReleaseFileSlots();
 
 // Opens `path` into the first free slot. On failure `slot` is kNoSlot.
 bool OpenSlot(const char* path, OpenFlags flags, FileSlot& slot);
+
+// Creates a new file beside `finalPath` (see file_beside.h) into the first
+// free slot, for writing; its path goes to `besidePath`.
+bool OpenSlotBeside(const char* finalPath, FileSlot& slot, std::string& besidePath);
+
+// Frees the slot and puts its file in place of `finalPath` (PutInPlace in
+// file_beside.h): on failure the file is removed.
+bool PutSlotInPlace(FileSlot slot, const std::string& besidePath, const char* finalPath);
 
 // Reads up to `n` bytes; the number read goes to `count`. Without `count`,
 // success also needs all `n` bytes.

@@ -23,8 +23,6 @@ std::optional<std::uint32_t> ReadHandle(FileHandle handle, void* buffer, std::ui
 // Writes all `n` bytes; false when the system refuses. A write that makes no
 // progress is a failure (kErrorWriteFault).
 bool WriteHandle(FileHandle handle, const void* buffer, std::uint32_t n);
-// Cuts the file at `length`.
-bool TruncateHandle(FileHandle handle, std::uint32_t length);
 bool CloseHandle(FileHandle handle);
 
 // Owns a handle and closes it when it goes; kBadHandle owns nothing.

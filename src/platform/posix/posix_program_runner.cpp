@@ -5,6 +5,7 @@
 #include <csignal>
 #include <ctime>
 #include <cstdlib>
+#include <fcntl.h>
 #include <spawn.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -57,6 +58,28 @@ private:
     posix_spawnattr_t m_attr;
 };
 
+// The program gets no terminal of ours: its standard input, output and error
+// are /dev/null, so that what it writes never mixes with our own output and
+// it never waits on a keyboard.
+class QuietStreams {
+public:
+    QuietStreams()
+    {
+        ::posix_spawn_file_actions_init(&m_actions);
+        ::posix_spawn_file_actions_addopen(&m_actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        ::posix_spawn_file_actions_addopen(&m_actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        ::posix_spawn_file_actions_addopen(&m_actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    }
+    ~QuietStreams() { ::posix_spawn_file_actions_destroy(&m_actions); }
+    QuietStreams(const QuietStreams&) = delete;
+    QuietStreams& operator=(const QuietStreams&) = delete;
+
+    const posix_spawn_file_actions_t* Get() const { return &m_actions; }
+
+private:
+    posix_spawn_file_actions_t m_actions;
+};
+
 bool IsExecutableFile(const std::string& path)
 {
     struct stat info {};
@@ -83,31 +106,54 @@ std::vector<std::string> EnvironmentWith(std::string_view name, const std::strin
     return entries;
 }
 
+// True once the child has ended (or can no longer be waited for); it stays a
+// zombie, so that its process group keeps its number until the group has
+// been ended too.
+bool HasEnded(::pid_t child)
+{
+    siginfo_t info{};
+    while (::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+        if (errno != EINTR) return true;
+    }
+    return info.si_pid == child;
+}
+
+// Ends whatever is left of the child's process group (what it started in
+// the background), then collects the child's status: nothing when it cannot
+// be waited for.
+std::optional<int> EndGroupAndReap(::pid_t child)
+{
+    ::kill(-child, SIGKILL);
+    int status = 0;
+    ::pid_t ended = 0;
+    while ((ended = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+    }
+    if (ended != child) return std::nullopt;
+    return status;
+}
+
 RunResult SpawnAndWait(const std::string& program, const std::vector<std::string>& argv, char* const* environment,
                        std::chrono::milliseconds limit)
 {
     const std::vector<char*> args = Pointers(argv);
     const SpawnAttributes attributes;
+    const QuietStreams streams;
     ::pid_t child = 0;
-    if (::posix_spawn(&child, program.c_str(), nullptr, attributes.Get(), args.data(), environment) != 0)
+    if (::posix_spawn(&child, program.c_str(), streams.Get(), attributes.Get(), args.data(), environment) != 0)
         return {RunOutcome::NotStarted, -1};
 
     const Clock::time_point deadline = Clock::now() + limit;
     std::chrono::milliseconds pause = kFirstPause;
-    for (;;) {
-        int status = 0;
-        const ::pid_t ended = ::waitpid(child, &status, WNOHANG);
-        if (ended == child) return FromStatus(status);
-        if (ended < 0 && errno != EINTR) return {RunOutcome::NotStarted, -1};
-        if (Clock::now() >= deadline) break;
+    while (!HasEnded(child)) {
+        if (Clock::now() >= deadline) {
+            EndGroupAndReap(child);
+            return {RunOutcome::TimedOut, -1};
+        }
         Pause(pause);
         pause = std::min(pause * 2, kLongestPause);
     }
-    ::kill(-child, SIGKILL);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return {RunOutcome::TimedOut, -1};
+    const std::optional<int> status = EndGroupAndReap(child);
+    return status ? FromStatus(*status) : RunResult{RunOutcome::NotStarted, -1};
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 
 // ProgramRunner with posix_spawn: the program runs in a process group of its
-// own, so that at the time limit it is killed with everything it started.
+// own, with /dev/null for its standard streams; when it ends, or at the time
+// limit, the group is killed with whatever the program left running.
 // Windows programs run through "wine": WINELOADER when it names an
 // executable file, else "wine" found on PATH.
 

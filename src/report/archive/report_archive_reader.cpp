@@ -24,8 +24,6 @@ ReportError FromExtractCode(int code)
     }
 }
 
-constexpr std::uint64_t kMaxReportFileBytes = kMaxReportBitmapBytes + kMaxReportTextBytes;
-
 std::optional<std::uint64_t> FileSize(const std::string& path)
 {
     const std::optional<platform::FileStatus> status = platform::StatusOf(path);
@@ -46,9 +44,18 @@ ReportError UnpackedSize(const std::string& archivePath, std::uint64_t& size)
     return ReportError::None;
 }
 
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Reads the unpacked report file, within the limits.
+ReportError ReadReportFile(const std::string& path, ReportFile& report);
+
+} // namespace
+
 // Checks the bitmap's own header against the limits before anything more
 // is read: its length, its pixels and the length of the text after it.
-ReportError CheckBitmapHeader(std::span<const std::uint8_t> start, std::uint64_t fileSize, std::size_t& bitmapLength)
+ReportError CheckReportBitmapHeader(std::span<const std::uint8_t> start, std::uint64_t fileSize, std::size_t& bitmapLength)
 {
     using namespace bitmap;
     if (start.size() < kFileHeaderSize + kInfoHeaderSize || start[0] != 'B' || start[1] != 'M')
@@ -65,11 +72,8 @@ ReportError CheckBitmapHeader(std::span<const std::uint8_t> start, std::uint64_t
     return ReportError::None;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
+namespace {
 
-// Reads the unpacked report file, within the limits.
 ReportError ReadReportFile(const std::string& path, ReportFile& report)
 {
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
@@ -80,7 +84,7 @@ ReportError ReadReportFile(const std::string& path, ReportFile& report)
     if (std::fread(report.bytes.data(), 1, report.bytes.size(), file.get()) != report.bytes.size())
         return ReportError::NoWorkFile;
     std::size_t length = 0;
-    if (const ReportError error = CheckBitmapHeader(report.bytes, *size, length); error != ReportError::None)
+    if (const ReportError error = CheckReportBitmapHeader(report.bytes, *size, length); error != ReportError::None)
         return error;
     bitmap::ReadResult bitmap = bitmap::ReadBmpFile(std::span(report.bytes).first(length));
     if (bitmap.error != bitmap::ReadError::None) return ReportError::NoBitmap;

@@ -23,6 +23,7 @@ inline constexpr std::uint64_t kMaxReportTextBytes = std::uint64_t{4} << 20;
 // (16 777 216, a 5120 × 3200 screen).
 inline constexpr std::uint64_t kMaxReportBitmapBytes = std::uint64_t{64} << 20;
 inline constexpr std::uint64_t kMaxReportPixels = std::uint64_t{1} << 24;
+inline constexpr std::uint64_t kMaxReportFileBytes = kMaxReportBitmapBytes + kMaxReportTextBytes;
 
 enum class ReportError {
     None,
@@ -54,6 +55,12 @@ struct ReportResult {
 // Windows or not, plays no part), reads it, deletes it and decodes the
 // bitmap. Nothing else is written anywhere.
 ReportResult ReadReportArchive(const std::string& archivePath, const std::string& workDirectory);
+
+// Checks the bitmap header at the start of a report file of `fileSize`
+// bytes against the limits above, and gives the bitmap's length: where the
+// text begins.
+ReportError CheckReportBitmapHeader(std::span<const std::uint8_t> start, std::uint64_t fileSize,
+                                    std::size_t& bitmapLength);
 
 // The French message for `error` (UTF-8), naming the archive.
 std::string DescribeReportError(ReportError error, const std::string& archivePath);

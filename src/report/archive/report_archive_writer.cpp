@@ -15,12 +15,6 @@
 namespace qx::report {
 namespace {
 
-// nfCompacte codes after which it created no archive file of its own.
-bool CreatedNoArchive(int code)
-{
-    return code == QXCOMPRESS_COMPACT_SOURCE_CANNOT_OPEN || code == QXCOMPRESS_COMPACT_ARCHIVE_CANNOT_CREATE;
-}
-
 bool WriteAll(platform::OutputFile& file, std::span<const std::uint8_t> bytes)
 {
     return file.Write(bytes) == bytes.size();
@@ -61,12 +55,9 @@ ReportFileWrite WriteReportFile(platform::Files& files, const Bitmap& screen, co
     return WriteTextAndClose(*file, record) ? ReportFileWrite::Written : ReportFileWrite::TextFailed;
 }
 
-bool PackReportFile(platform::Files& files, const std::string& reportPath, const std::string& archivePath)
+bool PackReportFile(const std::string& reportPath, const std::string& archivePath)
 {
-    const int code = nfCompacte(0, reportPath.c_str(), archivePath.c_str());
-    if (code == QXCOMPRESS_COMPACT_WRITTEN) return true;
-    if (!CreatedNoArchive(code)) files.Remove(archivePath);
-    return false;
+    return nfCompacte(0, reportPath.c_str(), archivePath.c_str()) == QXCOMPRESS_COMPACT_WRITTEN;
 }
 
 } // namespace qx::report

@@ -34,8 +34,10 @@ bool WriteScreenBitmapFile(platform::Files& files, const Bitmap& screen, const s
 ReportFileWrite WriteReportFile(platform::Files& files, const Bitmap& screen, const CReportRecord& record,
                                 const std::string& path);
 
-// Packs the report file into the archive at `archivePath`. On a failure, an
-// archive that nfCompacte may have created is deleted; false then.
-bool PackReportFile(platform::Files& files, const std::string& reportPath, const std::string& archivePath);
+// Packs the report file into the archive at `archivePath`; false on a
+// failure. nfCompacte puts an archive under its name only once whole: a
+// failure leaves the file that was there (which the tester chose to replace
+// with a good archive, not to lose) and nothing else.
+bool PackReportFile(const std::string& reportPath, const std::string& archivePath);
 
 } // namespace qx::report

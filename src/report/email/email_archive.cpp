@@ -85,7 +85,7 @@ ArchiveOutcome WriteReportArchive(const CReportRecord& record, EmailServices& s)
         return EndWithMessage(s.ui, temp, res::kMsgArchiveFailed, ArchiveOutcome::TextFailed);
     }
 
-    if (!PackReportFile(s.files, temp.Path(), *archivePath))
+    if (!PackReportFile(temp.Path(), *archivePath))
         return EndWithMessage(s.ui, temp, res::kMsgArchiveFailed, ArchiveOutcome::PackFailed);
 
     temp.Remove();

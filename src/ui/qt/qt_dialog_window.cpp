@@ -5,6 +5,7 @@
 #include "platform/qt/common/owner_widget.h"
 #include "platform/qt/common/qt_text.h"
 #include "ui/dialog.h"
+#include "ui/qt/accessible_widgets.h"
 #include "ui/qt/control_factory.h"
 #include "ui/qt/dialog_font.h"
 #include "ui/qt/qt_dialog_units.h"
@@ -14,6 +15,7 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 namespace qx::ui {
@@ -67,13 +69,20 @@ QtDialogWindow::QtDialogWindow(CDialog& owner, const res::DialogTemplate& dialog
     setFixedSize(frame.size());
     if (!Has(m_template, res::kDlgCentered)) move(frame.topLeft());
 
-    for (const BuiltControl& control : BuildControls(m_template, *this, m_units)) {
+    const std::vector<BuiltControl> built = BuildControls(m_template, *this, m_units);
+    NameWidgets(m_template, built);
+    for (const BuiltControl& control : built) {
         if (control.data->id == res::kNoId) continue;
         m_controls.emplace(control.data->id, std::make_unique<QtControl>(*control.widget));
         if (auto* button = qobject_cast<QPushButton*>(control.widget)) {
             const int command = control.data->id;
             connect(button, &QPushButton::clicked, this, [this, command] { m_owner.SendCommand(command); });
         }
+    }
+    // The platform's help key runs the help button's command.
+    if (res::FindControl(m_template, ID_HELP) != nullptr) {
+        auto* help = new QShortcut(QKeySequence::HelpContents, this);
+        connect(help, &QShortcut::activated, this, [this] { m_owner.SendCommand(ID_HELP); });
     }
 }
 

@@ -374,6 +374,29 @@ TEST_F(EmailArchive, FullVolumeWhilePacking)
     EXPECT_EQ(*code, kAsExpected);
 }
 
+// The archive the tester chose to replace stays whole when the new one
+// cannot be made, and nothing else is left on the volume.
+TEST_F(EmailArchive, FullVolumeWhilePackingKeepsTheArchiveThatWasThere)
+{
+    screen = test::Noise(250, 200, 24, 7);
+    const auto code = test::RunOnSmallVolume(256 * 1024, test::VolumeMode::Writable, [&](const std::string& volume) {
+        const std::string older = volume + "/QX123401.QXR";
+        std::ofstream(older, std::ios::binary) << "an older archive";
+        platform::PosixFiles posix;
+        test::FakeEmailUi ui;
+        test::RecordingMailComposer mail;
+        ui.choosePath = [&](const std::string& name) { return volume + "/" + name; };
+        EmailServices s{ui, posix, profile, screen, mail, volume};
+        if (WriteReportArchive(Record(), s) != ArchiveOutcome::PackFailed) return 1;
+        std::ifstream in(older, std::ios::binary);
+        const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (kept != "an older archive") return 2;
+        return std::distance(fs::directory_iterator(volume), {}) == 1 ? 0 : 3;
+    });
+    if (!code) GTEST_SKIP() << "no private mount on this system";
+    EXPECT_EQ(*code, 0);
+}
+
 TEST_F(EmailArchive, ReadOnlyVolume)
 {
     const auto code = test::RunOnSmallVolume(64 * 1024, test::VolumeMode::ReadOnly, [&](const std::string& volume) {

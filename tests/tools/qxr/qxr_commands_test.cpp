@@ -179,6 +179,82 @@ TEST_F(QxrCommand, UnpackOfAPlainCopyCreatesDestAndTakesItAwayOnFailure)
     EXPECT_FALSE(Exists(dir_.File("missing")));
 }
 
+// The archive itself in another letter case is another file here: it gets
+// the copy, never an empty file.
+TEST_F(QxrCommand, UnpackOfAPlainCopyToItsNameInAnotherCaseCopiesIt)
+{
+    Put("Plain.QXR", qx::test::BytesOf("not packed at all"));
+    for (const char* dest : {"plain.qxr", "./PLAIN.qxr"}) {
+        const Outcome run = Qxr(std::string("unpack Plain.QXR ") + dest);
+        EXPECT_EQ(run.exitCode, 0) << dest << run.err;
+        EXPECT_EQ(ReadBytes(dir_.File(dest)), qx::test::BytesOf("not packed at all")) << dest;
+    }
+    EXPECT_EQ(Qxr("unpack Plain.QXR Plain.QXR").exitCode, 0);
+    EXPECT_EQ(ReadBytes(dir_.File("Plain.QXR")), qx::test::BytesOf("not packed at all"));
+}
+
+// Nothing is written through a link planted at the output's name, and the
+// other names of a hard-linked output keep their contents.
+TEST_F(QxrCommand, UnpackNeverWritesThroughALinkAtTheOutput)
+{
+    Put("a.qxr", Repeated('u', 300, "C:\\TEMP\\X.TMP"));
+    Put("plain.qxr", qx::test::BytesOf("plain"));
+    std::filesystem::create_directory(dir_.File("out"));
+    std::filesystem::create_directory(dir_.File("elsewhere"));
+    struct Case {
+        const char* command;
+        const char* output;
+        Bytes expected;
+    };
+    const Case cases[] = {
+        {"unpack a.qxr out/", "out/X.TMP", Bytes(300, 'u')},
+        {"unpack a.qxr out/x.bin", "out/x.bin", Bytes(300, 'u')},
+        {"unpack plain.qxr out/p.txt", "out/p.txt", qx::test::BytesOf("plain")},
+    };
+    for (const Case& c : cases) {
+        const std::string target = Put("elsewhere/target", qx::test::BytesOf("kept"));
+        std::filesystem::create_symlink(target, dir_.File(c.output));
+        EXPECT_EQ(Qxr(c.command).exitCode, 0) << c.command;
+        EXPECT_EQ(ReadBytes(target), qx::test::BytesOf("kept")) << c.command;
+        EXPECT_EQ(ReadBytes(dir_.File(c.output)), c.expected) << c.command;
+        std::filesystem::remove(dir_.File(c.output));
+        std::filesystem::create_hard_link(target, dir_.File(c.output));
+        EXPECT_EQ(Qxr(c.command).exitCode, 0) << c.command;
+        EXPECT_EQ(ReadBytes(target), qx::test::BytesOf("kept")) << c.command << ": hard link";
+        EXPECT_EQ(ReadBytes(dir_.File(c.output)), c.expected) << c.command;
+        std::filesystem::remove(dir_.File(c.output));
+    }
+    // A dangling link makes nothing where it points.
+    std::filesystem::create_symlink(dir_.File("elsewhere/made"), dir_.File("out/X.TMP"));
+    EXPECT_EQ(Qxr("unpack a.qxr out/").exitCode, 0);
+    EXPECT_FALSE(Exists(dir_.File("elsewhere/made")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.File("out")), {}), 1);
+}
+
+// A pack that fails keeps the archive that was there; two packs at once
+// leave one whole archive.
+TEST_F(QxrCommand, PackReplacesAnArchiveOnlyWhole)
+{
+    const Bytes first = qx::test::ReportLikeText(50000, 1);
+    const Bytes second = qx::test::ReportLikeText(70000, 2);
+    Put("first.txt", first);
+    Put("second.txt", second);
+    ASSERT_EQ(Qxr("pack first.txt a.qxr").exitCode, 0);
+    const Bytes archive = ReadBytes(dir_.File("a.qxr"));
+    EXPECT_NE(Qxr("pack missing.txt a.qxr").exitCode, 0);
+    EXPECT_EQ(ReadBytes(dir_.File("a.qxr")), archive);
+    const char* bin = std::getenv("QX_BIN_DIR");
+    const std::string qxr = "'" + std::string(bin ? bin : ".") + "/qxr'";
+    for (int round = 0; round < 5; ++round) {
+        const std::string both = "cd '" + dir_.Path().string() + "' && { " + qxr + " pack first.txt a.qxr & " + qxr +
+                                 " pack second.txt a.qxr; s=$?; wait $! && exit $s; }";
+        EXPECT_EQ(std::system(both.c_str()), 0);
+        ASSERT_EQ(Qxr("unpack a.qxr back.txt").exitCode, 0);
+        const Bytes back = ReadBytes(dir_.File("back.txt"));
+        EXPECT_TRUE(back == first || back == second) << round;
+    }
+}
+
 TEST_F(QxrCommand, UnpackIntoAnExistingFolderWithoutSlash)
 {
     Put("a.qxr", Repeated('f', 10, "C:\\TEMP\\X.TMP"));

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace qx::test {
 namespace {
@@ -187,6 +188,79 @@ TEST_F(QxrReport, FullVolumeLeavesNothingInTheFolder)
     EXPECT_EQ(*code, 0);
 }
 
+// "Rien n'est écrit hors de DOSSIER": links planted in the folder are
+// replaced, never written through, and the other names of a hard-linked
+// file keep their contents.
+TEST_F(QxrReport, ExtractNeverWritesThroughWhatIsPlantedInTheFolder)
+{
+    ASSERT_TRUE(MakePackedArchive(report, archive));
+    const fs::path dir = scratch.Path() / "out";
+    const fs::path outside = scratch.Path() / "outside";
+    fs::create_directories(dir);
+    fs::create_directories(outside);
+    ASSERT_TRUE(WriteBytes((outside / "linked.txt").string(), {'k', 'e', 'p', 't'}));
+    ASSERT_TRUE(WriteBytes((outside / "hard.png").string(), {'h', 'a', 'r', 'd'}));
+    fs::create_symlink(outside / "linked.txt", dir / "report.txt");
+    fs::create_symlink(outside / "made.bmp", dir / "screenshot.bmp");
+    fs::create_hard_link(outside / "hard.png", dir / "screenshot.png");
+
+    const QxrRun extract = Qxr("extract " + archive + " '" + dir.string() + "'", scratch);
+    EXPECT_EQ(extract.status, 0) << extract.err;
+    EXPECT_EQ(Listing(outside), (std::vector<std::string>{"hard.png", "linked.txt"}));
+    EXPECT_EQ(ReadBytes((outside / "linked.txt").string()), (Bytes{'k', 'e', 'p', 't'}));
+    EXPECT_EQ(ReadBytes((outside / "hard.png").string()), (Bytes{'h', 'a', 'r', 'd'}));
+    for (const char* name : {"report.txt", "screenshot.bmp", "screenshot.png"})
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / name))) << name;
+    ExpectExtracted(dir);
+}
+
+// The PDF never replaces the archive it is made from, under any name.
+TEST_F(QxrReport, PrintNeverWritesItsPdfOverItsArchive)
+{
+    ASSERT_TRUE(MakePackedArchive(report, archive));
+    const Bytes before = ReadBytes(archive);
+    fs::create_symlink(archive, scratch.File("link.pdf"));
+    fs::create_hard_link(archive, scratch.File("hard.pdf"));
+    for (const std::string& pdf : {archive, scratch.File("link.pdf"), scratch.File("hard.pdf")}) {
+        const QxrRun print = Qxr("print " + archive + " --pdf " + pdf, scratch);
+        EXPECT_EQ(print.status, 64) << pdf << print.err;
+        EXPECT_NE(print.err.find("l'archive elle-même"), std::string::npos) << print.err;
+        EXPECT_EQ(ReadBytes(archive), before) << pdf;
+    }
+}
+
+// A command ended from outside, or whose reader goes away, leaves nothing in
+// the temporary folder: the report is unpacked in a work folder that is gone
+// before the command writes what it read.
+TEST_F(QxrReport, InterruptedCommandsLeaveNoWorkFolder)
+{
+    std::string longText = kTextUtf8;
+    while (longText.size() < (1u << 20)) longText += "Une ligne du rapport, assez longue pour remplir un tube.\r\n";
+    ASSERT_TRUE(MakePackedArchive(ReportFileBytes(screen, text::Utf8ToCp1252(longText)), archive));
+    const fs::path temporary = scratch.Path() / "tmp";
+    fs::create_directories(temporary);
+    const char* bin = std::getenv("QX_BIN_DIR");
+    const std::string qxr = "TMPDIR='" + temporary.string() + "' '" + std::string(bin ? bin : ".") + "/qxr'";
+
+    // The reader of its output goes after one byte.
+    int status = -1;
+    const std::string closed =
+        RunAndCapture("bash -c \"" + qxr + " show " + archive + " 2>/dev/null | head -c 1 >/dev/null; echo \\${PIPESTATUS[0]}\"",
+                      &status);
+    EXPECT_EQ(closed, "73\n") << "a closed pipe is a failed write";
+    EXPECT_EQ(Listing(temporary), std::vector<std::string>{});
+
+    // SIGTERM while it writes to a pipe that is not read any more.
+    const std::string fifo = scratch.File("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string ended = RunAndCapture(
+        "bash -c \"" + qxr + " show " + archive + " >" + fifo + " 2>/dev/null & pid=\\$!; exec 3<" + fifo +
+            "; dd bs=1 count=1 <&3 >/dev/null 2>&1; kill -TERM \\$pid; wait \\$pid; echo \\$?\"",
+        &status);
+    EXPECT_EQ(ended, "143\n") << "ended by SIGTERM";
+    EXPECT_EQ(Listing(temporary), std::vector<std::string>{});
+}
+
 TEST_F(QxrReport, ThePngHasTheBitmapsPixelsAndIsSmaller)
 {
     screen = ScreenshotLike(800, 600, 24, 11);
@@ -225,6 +299,40 @@ TEST_F(QxrReport, ReportsBeyondTheLimitsAreRefusedUnread)
         EXPECT_NE(run.err.find("trop grand"), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(dir));
     }
+}
+
+// The bytes a terminal takes for commands: C0 controls but tab and line ends,
+// DEL, and the C1 controls (U+0080 to U+009F, two bytes in UTF-8).
+std::vector<std::string> TerminalControls(const std::string& utf8)
+{
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const bool lineEnd = c == '\n' || (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n');
+        if ((c < 0x20 && c != '\t' && !lineEnd) || c == 0x7F) found.push_back("byte " + std::to_string(c));
+        if (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) <= 0x9F)
+            found.push_back("C1 " + std::to_string(static_cast<unsigned char>(utf8[i + 1])));
+    }
+    return found;
+}
+
+// An archive cannot retitle, clear or ring the support person's terminal.
+TEST_F(QxrReport, ShowAndListPassNoControlToTheTerminal)
+{
+    const std::string hostile = std::string("Titre\x1B]0;owned\x07 OSC\x9D" "2;x\x9C DCS\x90q\x9C CSI\x1B[2J\x1B" "c ") +
+                                "bell\x07 back\bspace nul" + std::string(1, '\0') + " del\x7F lone\rcr \x81\x8D\x8F\r\n" +
+                                "tab\tend\r\n";
+    ASSERT_TRUE(MakePackedArchive(ReportFileBytes(screen, hostile), archive, "C:\\TEMP\\QX\x90\x9D\x1B]0;t\x07\x7F.TMP"));
+    const QxrRun show = Qxr("show " + archive, scratch);
+    EXPECT_EQ(show.status, 0) << show.err;
+    EXPECT_EQ(TerminalControls(show.out), std::vector<std::string>{});
+    EXPECT_NE(show.out.find("tab\tend\r\n"), std::string::npos) << show.out;
+    EXPECT_NE(show.out.find("Titre?]0;owned? OSC?2;x"), std::string::npos) << show.out;
+
+    const QxrRun list = Qxr("list " + archive, scratch);
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(TerminalControls(list.out), std::vector<std::string>{});
+    EXPECT_NE(list.out.find("C:\\TEMP\\QX???]0;t??.TMP"), std::string::npos) << list.out;
 }
 
 TEST(PngWriter, DecodersReadEveryPixel)

@@ -8,11 +8,13 @@
 #include "support/dialog_widgets.h"
 #include "support/modal_driver.h"
 #include "support/typed_text.h"
+#include "ui/accessible_names.h"
 #include "ui/data_exchange.h"
 #include "ui/dialog.h"
 #include "ui/qt/group_frame.h"
 #include "ui/qt/qt_dialog_units.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -273,6 +275,15 @@ TEST(Dialog, RunsModallyUntilOkOrCancelAndRoutesButtonsByCommand)
     EXPECT_EQ(missing.DoModal(), kDialogFailed);
 }
 
+// The widget that Tab moves to from `widget`: labels in the focus chain
+// take no focus and are passed over.
+QWidget* NextTabStop(QWidget* widget)
+{
+    QWidget* next = widget->nextInFocusChain();
+    while (next != widget && (next->focusPolicy() & Qt::TabFocus) == 0) next = next->nextInFocusChain();
+    return next;
+}
+
 TEST(Dialog, TheFirstTabStopHasTheFocusAndTabFollowsTheTemplate)
 {
     TemplateDialog dialog(res::kDialogIdentity);
@@ -282,11 +293,167 @@ TEST(Dialog, TheFirstTabStopHasTheFocusAndTabFollowsTheTemplate)
                              res::kIdTown,   res::kIdEmail,   res::kIdPhone,   res::kIdFax,
                              res::kIdSerial, res::kIdOk,      res::kIdCancel};
         for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
-            EXPECT_EQ(test::Item(dialog, order[i])->nextInFocusChain(), test::Item(dialog, order[i + 1])) << order[i];
+            EXPECT_EQ(NextTabStop(test::Item(dialog, order[i])), test::Item(dialog, order[i + 1])) << order[i];
         }
         qobject_cast<QDialog*>(window)->reject();
     });
     dialog.DoModal();
+}
+
+// What the platform's accessibility bridge reads from a widget.
+QString Said(QWidget* widget, QAccessible::Text what)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible != nullptr ? accessible->text(what) : QString();
+}
+
+TEST(Accessibility, EveryControlThatTakesFocusIsNamedWithAWordAndEachRadioButtonWithItsQuestion)
+{
+    for (int id : kAllDialogs) {
+        TemplateDialog dialog(id);
+        ASSERT_TRUE(dialog.Create()) << id;
+        for (QWidget* widget : test::WindowOf(dialog)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (widget->focusPolicy() == Qt::NoFocus && qobject_cast<QProgressBar*>(widget) == nullptr) continue;
+            const std::string where = std::to_string(id) + " " + widget->metaObject()->className() + " " +
+                                      widget->property("text").toString().toStdString();
+            EXPECT_TRUE(HasLetter(Said(widget, QAccessible::Name).toStdString())) << where;
+            if (qobject_cast<QRadioButton*>(widget) != nullptr) {
+                EXPECT_TRUE(HasLetter(Said(widget, QAccessible::Description).toStdString())) << where;
+            }
+        }
+        dialog.DestroyWindow();
+    }
+}
+
+TEST(Accessibility, TheReportAndIdentityDialogsControlsByName)
+{
+    struct Case {
+        int dialog;
+        int id;
+        const char* name;
+        const char* description;
+        const char* label; // the label whose buddy the control is, or null
+    };
+    const Case cases[] = {
+        {res::kDialogReport, res::kIdIdentityButton, "Identité du testeur", "", nullptr},
+        {res::kDialogReport, res::kIdDescription, "Décrivez l'incident", "", "Décrivez l'incident :"},
+        {res::kDialogReport, res::kIdSteps, "Décrivez le mode opératoire pour reproduire l'incident", "",
+         "Décrivez le mode opératoire pour reproduire l'incident :"},
+        {res::kDialogReport, res::kIdComments, "Particularités ou commentaires", "", "Particularités ou commentaires :"},
+        {res::kDialogReport, res::kIdName, "Votre nom", "", "Votre nom :"},
+        {res::kDialogReport, res::kIdWindowsVersion, "Version Windows", "", "Version Windows :"},
+        {res::kDialogReport, res::kIdLoadedDlls, "DLL chargées", "", "DLL chargées :"},
+        {res::kDialogReport, res::kIdReproducibleDontKnow, "Ne sais pas", "Pouvez-vous reproduire cet incident ?", nullptr},
+        {res::kDialogReport, res::kIdTestModeDontKnow, "Ne sais pas", "Mode de test de Orvane ?", nullptr},
+        {res::kDialogReport, res::kIdPrintButton, "Imprimer", "", nullptr},
+        {res::kDialogIdentity, res::kIdPostalCode, "Code postal", "", "Code postal :"},
+        {res::kDialogIdentity, res::kIdSerial, "N° de série", "", "N° de série :"},
+        {res::kDialogProgress, res::kIdProgressBar, "Veuillez patienter", "", "Veuillez patienter"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dialog " << c.dialog << " control " << c.id);
+        TemplateDialog dialog(c.dialog);
+        ASSERT_TRUE(dialog.Create());
+        QWidget* widget = test::Item(dialog, c.id);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(Said(widget, QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_EQ(Said(widget, QAccessible::Description), QString::fromUtf8(c.description));
+        if (c.label != nullptr) {
+            QLabel* buddyOf = nullptr;
+            for (QLabel* label : test::WindowOf(dialog)->findChildren<QLabel*>()) {
+                if (label->buddy() == widget) buddyOf = label;
+            }
+            ASSERT_NE(buddyOf, nullptr);
+            EXPECT_EQ(buddyOf->text(), QString::fromUtf8(c.label));
+        }
+        dialog.DestroyWindow();
+    }
+    // The button still shows its three dots.
+    TemplateDialog report(res::kDialogReport);
+    ASSERT_TRUE(report.Create());
+    EXPECT_EQ(test::Item<QPushButton>(report, res::kIdIdentityButton)->text(), "...");
+    report.DestroyWindow();
+}
+
+// The desktop's colours reach every dialog (a high-contrast theme among
+// them): no widget of a dialog keeps colours of its own.
+TEST(Accessibility, DialogsTakeTheDesktopsPalette)
+{
+    const QPalette before = QApplication::palette();
+    QPalette contrast = before;
+    contrast.setColor(QPalette::Window, Qt::black);
+    contrast.setColor(QPalette::WindowText, Qt::yellow);
+    contrast.setColor(QPalette::Base, Qt::black);
+    contrast.setColor(QPalette::Text, Qt::white);
+    QApplication::setPalette(contrast);
+    for (int id : kAllDialogs) {
+        TemplateDialog dialog(id);
+        ASSERT_TRUE(dialog.Create()) << id;
+        QWidget* window = test::WindowOf(dialog);
+        EXPECT_FALSE(window->testAttribute(Qt::WA_SetPalette)) << id;
+        EXPECT_EQ(window->palette().color(QPalette::Window), QColor(Qt::black)) << id;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            EXPECT_FALSE(widget->testAttribute(Qt::WA_SetPalette)) << id << " " << widget->metaObject()->className();
+            EXPECT_EQ(widget->palette().color(QPalette::WindowText), QColor(Qt::yellow)) << id;
+        }
+        dialog.DestroyWindow();
+    }
+    QApplication::setPalette(before);
+}
+
+// Enter presses the default button, Escape the cancel command, F1 asks for
+// help, and each button with an underlined letter has it with Alt.
+TEST(Accessibility, EveryButtonOfTheReportDialogByKeyboard)
+{
+    class Recording final : public CDialog {
+    public:
+        Recording() : CDialog(res::kDialogReport)
+        {
+            for (int command : {res::kIdPrintButton, res::kIdEmailButton, res::kIdAboutButton}) {
+                OnCommand(command, [this, command] { commands.push_back(command); });
+            }
+        }
+        std::vector<int> commands;
+
+    protected:
+        void OnCancel() override { commands.push_back(IDCANCEL); }
+        void OnHelp() override { commands.push_back(ID_HELP); }
+    };
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int command;
+    };
+    const Case cases[] = {
+        {Qt::Key_Escape, Qt::NoModifier, IDCANCEL},
+        {Qt::Key_F1, Qt::NoModifier, ID_HELP},
+        {Qt::Key_Return, Qt::NoModifier, res::kIdPrintButton},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key);
+        Recording dialog;
+        test::OnNextModal([&](QWidget* window) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            // Enter from a one-line field, where it has no use of its own.
+            if (c.key == Qt::Key_Return) test::Item(dialog, res::kIdLoadedDlls)->setFocus();
+            QTest::keyClick(window->focusWidget(), c.key, c.modifiers);
+            dialog.EndDialog(IDCANCEL);
+        });
+        dialog.DoModal();
+        EXPECT_EQ(dialog.commands, std::vector<int>{c.command});
+    }
+    // Alt with the letter after "&" (the end-to-end tests press them on a
+    // real display).
+    const std::pair<int, QKeySequence> mnemonics[] = {
+        {res::kIdPrintButton, QKeySequence(Qt::ALT | Qt::Key_I)},
+        {res::kIdEmailButton, QKeySequence(Qt::ALT | Qt::Key_E)},
+        {res::kIdCancel, QKeySequence(Qt::ALT | Qt::Key_F)},
+        {res::kIdAboutButton, QKeySequence(Qt::ALT | Qt::Key_A)},
+    };
+    TemplateDialog report(res::kDialogReport);
+    ASSERT_TRUE(report.Create());
+    for (const auto& [id, keys] : mnemonics) EXPECT_EQ(test::Item<QPushButton>(report, id)->shortcut(), keys) << id;
+    report.DestroyWindow();
 }
 
 } // namespace

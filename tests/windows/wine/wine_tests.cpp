@@ -227,6 +227,24 @@ void CheckFullVolume(Checks& checks, const std::string& drive)
     WriteFile("big.bin", big);
     checks.ExpectEq(nfCompacte(0, "big.bin", (drive + "\\big.qxr").c_str()), QXCOMPRESS_COMPACT_VOLUME_FULL,
                     "nfCompacte onto the full volume");
+    checks.Expect(!Exists(drive + "\\big.qxr"), "an archive the volume cannot hold does not appear");
+
+    // The archive that was there stays whole, with nothing beside it.
+    WriteFile("small.txt", Text(20000));
+    checks.ExpectEq(nfCompacte(0, "small.txt", (drive + "\\big.qxr").c_str()), 0, "a small archive fits");
+    const std::string small = ReadFile(drive + "\\big.qxr");
+    checks.ExpectEq(nfCompacte(0, "big.bin", (drive + "\\big.qxr").c_str()), QXCOMPRESS_COMPACT_VOLUME_FULL,
+                    "nfCompacte of the big file onto it");
+    checks.Expect(ReadFile(drive + "\\big.qxr") == small, "the archive that was there stays whole");
+    WIN32_FIND_DATAA found{};
+    int entries = 0;
+    if (const HANDLE search = FindFirstFileA((drive + "\\*").c_str(), &found); search != INVALID_HANDLE_VALUE) {
+        do {
+            if (found.cFileName[0] != '.') ++entries;
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    checks.ExpectEq(entries, 1, "nothing is left beside it");
     DeleteFileA((drive + "\\big.qxr").c_str());
 
     // A packed member that unpacks to more than the volume holds.

@@ -1,6 +1,7 @@
 #include "compress/platform/posix/file_ops.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -38,6 +39,8 @@ public:
         return ::futimens(fd, times);
     }
     int Remove(const char* path) override { return ::unlink(path); }
+    int Sync(int fd) override { return ::fsync(fd); }
+    int Rename(const char* from, const char* to) override { return std::rename(from, to); }
     int VolumeStat(const char* path, struct statvfs& info) override { return ::statvfs(path, &info); }
 };
 

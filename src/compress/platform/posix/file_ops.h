@@ -30,6 +30,10 @@ public:
     // Sets the last-write time only; the access time stays.
     virtual int SetModifiedTime(int fd, const timespec& time) = 0;
     virtual int Remove(const char* path) = 0;
+    // Commits the file's data to the disk.
+    virtual int Sync(int fd) = 0;
+    // Renames `from` over `to`, in one step.
+    virtual int Rename(const char* from, const char* to) = 0;
     virtual int VolumeStat(const char* path, struct statvfs& info) = 0;
 };
 

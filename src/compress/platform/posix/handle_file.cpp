@@ -69,15 +69,6 @@ bool WriteHandle(FileHandle handle, const void* buffer, std::uint32_t n)
     return true;
 }
 
-bool TruncateHandle(FileHandle handle, std::uint32_t length)
-{
-    if (CurrentFileOps().Truncate(handle, static_cast<off_t>(length)) != 0) {
-        SetLastFileErrorFromErrno();
-        return false;
-    }
-    return true;
-}
-
 bool CloseHandle(FileHandle handle)
 {
     if (CurrentFileOps().Close(handle) != 0) {

@@ -73,19 +73,6 @@ bool WriteHandle(FileHandle handle, const void* buffer, std::uint32_t n)
     return true;
 }
 
-bool TruncateHandle(FileHandle handle, std::uint32_t length)
-{
-    if (length > static_cast<std::uint32_t>(INT32_MAX)) {
-        SetLastFileError(kErrorInvalidParameter);
-        return false;
-    }
-    const LONG position = _llseek(handle, 0, FILE_CURRENT);
-    if (position == HFILE_ERROR || _llseek(handle, static_cast<LONG>(length), FILE_BEGIN) == HFILE_ERROR ||
-        !SetEndOfFile(win32::ToHandle(handle)) || _llseek(handle, position, FILE_BEGIN) == HFILE_ERROR)
-        return win32::FailFromSystem();
-    return true;
-}
-
 bool CloseHandle(FileHandle handle)
 {
     if (_lclose(handle) == HFILE_ERROR) return win32::FailFromSystem();

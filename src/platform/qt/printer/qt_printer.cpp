@@ -228,7 +228,18 @@ int QtPrinter::SetBitmapToDevice(int x, int y, const Bitmap& image, const Rect& 
 int QtPrinter::StretchBitmap(const Rect& destination, const Bitmap& image, const Rect& source)
 {
     if (!m_pageOpen || image.IsNull()) return 0;
-    m_painter.drawImage(ToQRect(destination), ToQImage(image), ToQRect(source));
+    const QSize shown(std::min(source.Width(), destination.Width()), std::min(source.Height(), destination.Height()));
+    if (shown == QSize(source.Width(), source.Height())) {
+        m_painter.drawImage(ToQRect(destination), ToQImage(image), ToQRect(source));
+        return source.Height();
+    }
+    // More pixels than the page shows: scaled down here, so that the page
+    // carries no more than it shows; an image over 65535 pixels wide or high
+    // could not be carried at all and would print empty.
+    const QImage scaled = ToQImage(image).copy(ToQRect(source)).scaled(shown, Qt::IgnoreAspectRatio,
+                                                                        Qt::SmoothTransformation);
+    if (scaled.isNull()) return 0;
+    m_painter.drawImage(ToQRect(destination), scaled);
     return source.Height();
 }
 
