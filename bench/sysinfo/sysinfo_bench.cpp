@@ -10,6 +10,7 @@
 #include "support/fake_process_source.h"
 #include "support/pe_writer.h"
 #include "support/scratch_dir.h"
+#include "sysinfo/image_file_versions.h"
 #include "sysinfo/sysinfo.h"
 
 #include <benchmark/benchmark.h>
@@ -123,10 +124,11 @@ void BM_GatherSynthetic500x80(benchmark::State& state)
 {
     const qx::platform::LinuxVersionSource version;
     qx::platform::PosixFiles files;
+    qx::sysinfo::ImageFileVersions versions(files);
     qx::platform::PosixFiles store;
     qx::platform::PosixProgramRunner programs;
     const qx::sysinfo::SystemServices services{version, TheFixture().synthetic, qx::sysinfo::Provider::Nt,
-                                               "qxbeta", files, files, store, programs};
+                                               "qxbeta", files, versions, versions, store, programs};
     Gather(state, services, g_synthetic);
 }
 

@@ -1,5 +1,6 @@
 #include "bitmap/bmp_file.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qx::bitmap {
@@ -23,11 +24,11 @@ std::array<std::uint8_t, kFileHeaderSize> BuildBmpFileHeader(std::uint32_t pixel
 std::vector<std::uint8_t> BuildBmpFile(const BmpImage& image)
 {
     const auto fileHeader = BuildBmpFileHeader(static_cast<std::uint32_t>(image.pixels.size()), image.colours);
-    std::vector<std::uint8_t> file;
-    file.reserve(fileHeader.size() + image.header.size() + image.pixels.size());
-    file.insert(file.end(), fileHeader.begin(), fileHeader.end());
-    file.insert(file.end(), image.header.begin(), image.header.end());
-    file.insert(file.end(), image.pixels.begin(), image.pixels.end());
+    // Copied into place: mingw's GCC 12 takes the inserts for overflows.
+    std::vector<std::uint8_t> file(fileHeader.size() + image.header.size() + image.pixels.size());
+    auto out = std::copy(fileHeader.begin(), fileHeader.end(), file.begin());
+    out = std::copy(image.header.begin(), image.header.end(), out);
+    std::copy(image.pixels.begin(), image.pixels.end(), out);
     return file;
 }
 

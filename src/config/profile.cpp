@@ -5,6 +5,7 @@
 #include "config/profile_place.h"
 #include "platform/files.h"
 #include "platform/user_places.h"
+#include "text/cp1252.h"
 
 #include <algorithm>
 #include <optional>
@@ -39,7 +40,9 @@ Profile Profile::ForCurrentUser()
 
 std::string Profile::UnixPath(const std::string& stored) const
 {
-    return platform::LocalPathOf(stored, m_winePrefix).value_or(stored);
+    // The file holds Windows-1252 text; the system names its files in UTF-8.
+    const std::string path = text::Cp1252ToUtf8(stored);
+    return platform::LocalPathOf(path, m_winePrefix).value_or(path);
 }
 
 std::filesystem::path Profile::FilePath() const

@@ -62,10 +62,11 @@ public:
     // The file that Read and Write use now (it may not exist yet).
     std::filesystem::path FilePath() const;
 
-    // A path stored in the file as the environment writes it, as a Unix
-    // path: one with a drive letter ("C:\ORVANE55") through the drives of the
-    // Wine prefix (platform/user_places.h); any other, or one whose
-    // drive the prefix does not have, as it is.
+    // A path stored in the file as the environment writes it (Windows-1252),
+    // as a path of this system (UTF-8): on Linux one with a drive letter
+    // ("C:\ORVANE55") through the drives of the Wine prefix
+    // (platform/user_places.h); any other, or one whose drive the prefix does
+    // not have, and every path on Windows, as it is.
     std::string UnixPath(const std::string& stored) const;
 
     const std::filesystem::path& Directory() const { return m_directory; }

@@ -52,6 +52,8 @@ ProfileEnvironment ProfileEnvironment::OfThisProcess()
 
 ProfilePlace LocateProfile(const ProfileEnvironment& environment)
 {
+    if (std::optional<fs::path> windows = platform::SystemWindowsFolder())
+        return {ProfileOrigin::Windows, std::move(*windows), {}};
     const fs::path home = environment.home.empty() ? fs::path(".") : fs::path(environment.home);
     const fs::path prefix = platform::WinePrefixFor(environment.winePrefix, home);
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// Where Orvane.ini lives on Linux. On Windows it is in the Windows folder;
-// here the folder that stands for it is, in this order:
+// Where Orvane.ini lives. On Windows it is in the Windows folder (the
+// environment may see a VirtualStore copy of it: platform/win32/system/
+// virtual_store.h); on Linux the folder that stands for it is, in this order:
 //   1. the folder named by QXBETA_WINDOWS_DIR, when it is set;
 //   2. the Windows folder of the Wine prefix (WINEPREFIX, else ~/.wine),
 //      drive_c/windows/, when it holds an orvane.ini in any letter case: the
@@ -26,6 +27,7 @@ struct ProfileEnvironment {
 };
 
 enum class ProfileOrigin {
+    Windows,    // the system's Windows folder
     Named,      // QXBETA_WINDOWS_DIR
     WinePrefix, // drive_c/windows/ of the Wine prefix
     ConfigHome, // $XDG_CONFIG_HOME/Orvane/

@@ -55,6 +55,16 @@ public:
     // cannot be read.
     virtual std::optional<Size> OuterSize(WindowHandle window) const = 0;
 
+    // The sizes a screenshot of the window alone can have: its outer size
+    // and, where the system draws a visible frame inside invisible resize
+    // borders (Windows 10 and later), the size of that frame too. None when
+    // the window's size cannot be read.
+    virtual std::vector<Size> WindowImageSizes(WindowHandle window) const
+    {
+        const std::optional<Size> outer = OuterSize(window);
+        return outer ? std::vector<Size>{*outer} : std::vector<Size>{};
+    }
+
     // The platform's "asterisk" sound.
     virtual void PlayAsteriskSound() = 0;
 };

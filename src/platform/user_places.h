@@ -27,4 +27,9 @@ std::filesystem::path WinePrefixFor(std::string_view winePrefix, const std::file
 // letter or `prefix` has no such drive.
 std::optional<std::string> LocalPathOf(std::string_view storedPath, const std::filesystem::path& prefix);
 
+// The Windows folder of the system, where Orvane.ini is shared with the
+// environment; nothing on a system that has none (its place is then chosen
+// by config/profile_place.h).
+std::optional<std::filesystem::path> SystemWindowsFolder();
+
 } // namespace qx::platform

@@ -29,15 +29,28 @@ bool ReadFileVersion(platform::Files& files, const std::string& path, std::strin
     return true;
 }
 
-bool ReadFileVersion(platform::Files& files, const std::string& path, std::span<char> buffer)
+namespace {
+
+bool CopyVersion(const std::optional<std::string>& version, std::span<char> buffer)
 {
-    const std::optional<std::string> version = VersionOf(files, path);
     if (!version) return false;
     if (buffer.empty()) return true;
     const std::size_t kept = std::min(version->size(), buffer.size() - 1);
     std::copy_n(version->begin(), kept, buffer.begin());
     buffer[kept] = '\0';
     return true;
+}
+
+} // namespace
+
+bool ReadFileVersion(platform::Files& files, const std::string& path, std::span<char> buffer)
+{
+    return CopyVersion(VersionOf(files, path), buffer);
+}
+
+bool ReadFileVersion(platform::FileVersions& versions, const std::string& path, std::span<char> buffer)
+{
+    return CopyVersion(versions.FileVersion(path), buffer);
 }
 
 } // namespace qx::sysinfo

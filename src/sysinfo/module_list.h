@@ -42,7 +42,7 @@ public:
 
 class CModuleList {
 public:
-    explicit CModuleList(platform::Files& files) : m_versions(files) {}
+    explicit CModuleList(platform::FileVersions& versions) : m_versions(versions) {}
 
     // Fills the list from `source` by the rules of `provider`; true when the
     // processes could be enumerated (even if none was kept).

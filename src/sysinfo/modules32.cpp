@@ -84,7 +84,7 @@ std::size_t WrittenSizeEstimate(const CModuleList& list)
 void CollectModules32(const SystemServices& services, CReportRecord& record)
 {
     record.m_strModules32.clear();
-    CModuleList list(services.moduleFiles);
+    CModuleList list(services.moduleVersions);
     list.Enumerate(services.processes, services.provider);
 
     const std::size_t estimate = WrittenSizeEstimate(list);

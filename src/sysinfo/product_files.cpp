@@ -24,7 +24,7 @@ void ListProductFiles(const SystemServices& services, const std::string& directo
     for (const std::string& name : services.files.FindFiles(text::JoinPath(directory, mask))) {
         const std::string path = text::JoinPath(directory, name);
         std::array<char, kVersionBufferSize> version{};
-        if (!ReadFileVersion(services.files, path, version)) ScanFileForVersion(path, version);
+        if (!ReadFileVersion(services.versions, path, version)) ScanFileForVersion(path, version);
         if (version.front() == '\0') continue;
         out += text::UpperAscii(text::Utf8ToCp1252(name)) + " " + version.data() + "\r\n";
     }

@@ -3,6 +3,7 @@
 // The platform services the system-information steps work over. The program
 // takes them from a LocalSystemServices (wiring/posix); tests put doubles in.
 
+#include "platform/file_versions.h"
 #include "platform/files.h"
 #include "platform/process_source.h"
 #include "platform/program_runner.h"
@@ -24,10 +25,13 @@ struct SystemServices {
     Provider provider;
     // The program's own executable file name, whose processes are left out.
     std::string ownExecutableName;
+    // The installation's files: the directory search and the helper's list.
     platform::Files& files;
-    // Reads the files that running processes name (their modules), which are
-    // never reached through a symbolic link.
-    platform::Files& moduleFiles;
+    // The versions of the installation's files, and of the files that
+    // running processes name (their modules, never reached through a
+    // symbolic link).
+    platform::FileVersions& versions;
+    platform::FileVersions& moduleVersions;
     // Creates and removes the temporary file of the 16-bit list.
     platform::Files& store;
     platform::ProgramRunner& programs;

@@ -3,7 +3,7 @@
 // File versions for one snapshot of the running modules. Most processes load
 // the same libraries, so each path is read once and remembered.
 
-#include "platform/files.h"
+#include "platform/file_versions.h"
 
 #include <string>
 #include <unordered_map>
@@ -12,13 +12,13 @@ namespace qx::sysinfo {
 
 class VersionLookup {
 public:
-    explicit VersionLookup(platform::Files& files) : m_files(files) {}
+    explicit VersionLookup(platform::FileVersions& versions) : m_versions(versions) {}
 
     // The version text of `path`; empty when the file has none.
     const std::string& VersionOf(const std::string& path);
 
 private:
-    platform::Files& m_files;
+    platform::FileVersions& m_versions;
     std::unordered_map<std::string, std::string> m_known;
 };
 

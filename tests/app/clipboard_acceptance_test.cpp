@@ -75,6 +75,29 @@ TEST(AcceptClipboardBitmap, AsksTheDesktopAtEachCheck)
     EXPECT_TRUE(AcceptClipboardBitmap(platform::BitmapInfo{1600, 900, 1, 32}, desktop));
 }
 
+// Windows 10 draws a window's frame inside invisible resize borders: Alt+Print
+// Screen copies the visible frame, smaller than the outer rectangle.
+TEST(AcceptClipboardBitmap, TakesTheForegroundWindowsOuterSizeAndVisibleFrameAlike)
+{
+    test::FakeDesktop desktop;
+    desktop.areas = {kLeft};
+    desktop.windows[kEditor] = platform::Size{654, 487};
+    desktop.visibleFrames[kEditor] = platform::Size{640, 480};
+    desktop.foreground = kEditor;
+    const struct {
+        int width, height;
+        bool taken;
+    } cases[] = {{654, 487, true}, {640, 480, true}, {647, 480, false}, {640, 487, false}};
+    for (const auto& c : cases) {
+        const auto result = AcceptClipboardBitmap(platform::BitmapInfo{c.width, c.height, 1, 32}, desktop);
+        EXPECT_EQ(result.has_value(), c.taken) << c.width << "x" << c.height;
+        if (result) {
+            EXPECT_EQ(*result, (AcceptedCapture{kEditor, kLeft}));
+        }
+    }
+    EXPECT_EQ(AcceptedSizes(desktop), (std::vector<platform::Size>{{1920, 1080}, {654, 487}, {640, 480}}));
+}
+
 TEST(AcceptedSizes, ListsEachSizeOnceWithTheForegroundWindowLast)
 {
     test::FakeDesktop desktop;

@@ -99,6 +99,10 @@ TEST_F(ProfilePlaceTest, ADriveLetterInAStoredPathIsResolvedInTheProfilesPrefix)
     EXPECT_EQ(profile.UnixPath("/opt/orvane55"), "/opt/orvane55") << "a Unix path stays as it is";
     EXPECT_EQ(profile.UnixPath("D:\\ORVANE55"), "D:\\ORVANE55") << "a drive the prefix lacks stays as stored";
     EXPECT_EQ(Profile(scratch.Path()).UnixPath("C:\\ORVANE55"), "C:\\ORVANE55") << "no prefix, no drives";
+    EXPECT_EQ(profile.UnixPath("/opt/orvane b\xEAta"), "/opt/orvane b\xC3\xAAta")
+        << "the file's Windows-1252 becomes the system's UTF-8";
+    fs::create_directories(otherPrefix / "drive_c/Orvane B\xC3\xAAta");
+    EXPECT_EQ(profile.UnixPath("C:\\orvane b\xEAta"), drive + "/Orvane B\xC3\xAAta");
 }
 
 } // namespace

@@ -92,6 +92,8 @@ public:
     std::vector<platform::ScreenArea> areas{{{1024, 768}, {0, 0, 1024, 768}}};
     platform::WindowHandle foreground = platform::kNoWindow;
     std::map<platform::WindowHandle, platform::Size> windows;
+    // The visible frames inside invisible borders, of the windows that have one.
+    std::map<platform::WindowHandle, platform::Size> visibleFrames;
     std::vector<platform::WindowHandle> foregroundSet;
     int sounds = 0;
 
@@ -108,6 +110,12 @@ public:
         const auto it = windows.find(window);
         if (it == windows.end()) return std::nullopt;
         return it->second;
+    }
+    std::vector<platform::Size> WindowImageSizes(platform::WindowHandle window) const override
+    {
+        std::vector<platform::Size> sizes = Desktop::WindowImageSizes(window);
+        if (const auto frame = visibleFrames.find(window); frame != visibleFrames.end()) sizes.push_back(frame->second);
+        return sizes;
     }
     void PlayAsteriskSound() override { ++sounds; }
 };

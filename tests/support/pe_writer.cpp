@@ -206,4 +206,74 @@ Bytes PeWithVersion(const std::string& version, PeKind kind)
     return BuildPeImage({kind, EncodeBlock(VersionInfoBlock(SimpleVersion(version))), 1}).bytes;
 }
 
+Bytes EncodeNarrowBlock(const VersionBlock& block)
+{
+    Bytes bytes(pe::kNarrowKeyOffset, 0);
+    for (const char c : block.key) bytes.push_back(static_cast<std::uint8_t>(c));
+    bytes.push_back(0);
+    Align4(bytes);
+    if (block.type == pe::kBlockTypeText) {
+        // The text's characters as single bytes; its length counts them.
+        for (std::size_t i = 0; i + 1 < block.value.size(); i += 2)
+            bytes.push_back(block.value[i + 1] == 0 ? block.value[i] : static_cast<std::uint8_t>('?'));
+    } else {
+        bytes.insert(bytes.end(), block.value.begin(), block.value.end());
+    }
+    for (const VersionBlock& child : block.children) {
+        Align4(bytes);
+        const Bytes encoded = EncodeNarrowBlock(child);
+        bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+    }
+    PutLe16(bytes, 0, static_cast<std::uint16_t>(bytes.size()));
+    PutLe16(bytes, 2, block.valueLength);
+    return bytes;
+}
+
+NeImage BuildNeImage(const NeImageSpec& wanted)
+{
+    constexpr std::size_t kNeHeader = 0x40;
+    constexpr std::size_t kTable = kNeHeader + pe::kNeHeaderSize;
+    const std::size_t unit = std::size_t{1} << wanted.alignShift;
+
+    NeImage image;
+    Bytes& b = image.bytes;
+    b.assign(kTable, 0);
+    PutLe16(b, pe::kDosMagicOffset, pe::kDosMagic);
+    PutLe32(b, pe::kNewHeaderOffsetField, static_cast<std::uint32_t>(kNeHeader));
+    PutLe16(b, kNeHeader, pe::kNeSignature);
+    PutLe16(b, kNeHeader + pe::kNeResourceTableField, static_cast<std::uint16_t>(kTable - kNeHeader));
+
+    // An icon group first, then the version group; the data after the table.
+    Append16(b, static_cast<std::uint16_t>(wanted.alignShift));
+    const auto group = [&](std::uint16_t type, std::size_t offset, std::size_t length, std::uint16_t id) {
+        Append16(b, pe::kNeIntegerIdFlag | type);
+        Append16(b, 1);
+        Append32(b, 0);
+        Append16(b, static_cast<std::uint16_t>(offset >> wanted.alignShift));
+        Append16(b, static_cast<std::uint16_t>((length + unit - 1) >> wanted.alignShift));
+        Append16(b, 0x0030);
+        Append16(b, pe::kNeIntegerIdFlag | id);
+        Append32(b, 0);
+    };
+    const std::size_t tableSize = 2 + 2 * (pe::kNeTypeInfoSize + pe::kNeNameInfoSize) + 2;
+    const std::size_t data = (kTable + tableSize + 4 + unit - 1) / unit * unit;
+    group(3, data, unit, 1);
+    image.versionNameInfoOffset = b.size() + pe::kNeTypeInfoSize;
+    group(static_cast<std::uint16_t>(pe::kVersionResourceType), data + unit, wanted.versionResource.size(), wanted.versionName);
+    Append16(b, 0);
+    // The resident names table ends the resource table, as the loaders read it.
+    PutLe16(b, kNeHeader + 0x26, static_cast<std::uint16_t>(b.size() - kNeHeader));
+    Append32(b, 0);
+    b.resize(data + unit, 0);
+    image.resourceDataOffset = b.size();
+    b.insert(b.end(), wanted.versionResource.begin(), wanted.versionResource.end());
+    b.resize((b.size() + unit - 1) / unit * unit, 0);
+    return image;
+}
+
+Bytes NeWithVersion(const std::string& version)
+{
+    return BuildNeImage({EncodeNarrowBlock(VersionInfoBlock(SimpleVersion(version)))}).bytes;
+}
+
 } // namespace qx::test

@@ -74,4 +74,26 @@ PeImage BuildPeImage(const PeImageSpec& wanted);
 // A PE32 image whose FileVersion is `version`.
 Bytes PeWithVersion(const std::string& version, PeKind kind = PeKind::Pe32);
 
+// The same blocks as a 16-bit image stores them: no type field, single-byte
+// keys, texts as single bytes (a character above U+00FF as "?").
+Bytes EncodeNarrowBlock(const VersionBlock& block);
+
+struct NeImageSpec {
+    Bytes versionResource; // as EncodeNarrowBlock makes it
+    std::uint16_t versionName = 1;
+    unsigned alignShift = 4;
+};
+
+struct NeImage {
+    Bytes bytes;
+    std::size_t versionNameInfoOffset = 0; // the version resource's entry in the resource table
+    std::size_t resourceDataOffset = 0;
+};
+
+// A 16-bit image (New Executable) with an icon and the version resource.
+NeImage BuildNeImage(const NeImageSpec& wanted);
+
+// A 16-bit image whose FileVersion is `version`.
+Bytes NeWithVersion(const std::string& version);
+
 } // namespace qx::test

@@ -28,13 +28,14 @@ protected:
     qx::test::ScratchDir dir;
     qx::test::FakeSystem system;
     qx::platform::PosixFiles diskFiles;
+    qx::sysinfo::ImageFileVersions diskVersions{diskFiles};
 
     std::string InstallDir() const { return dir.Path().string() + "/"; }
 
     qx::sysinfo::SystemServices Services()
     {
-        return {system.version, system.processes, qx::sysinfo::Provider::Nt, "qxbeta", diskFiles, diskFiles,
-                system.store, system.programs};
+        return {system.version, system.processes, qx::sysinfo::Provider::Nt, "qxbeta", diskFiles, diskVersions,
+                diskVersions, system.store, system.programs};
     }
 
     // The helper writes `contents` into the file it is given.

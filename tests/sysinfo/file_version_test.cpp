@@ -278,6 +278,64 @@ TEST(FileVersion, BrokenOffsetsGiveFailure)
     }
 }
 
+// 16-bit images (New Executables): the environment's 16-bit programs and
+// libraries carry their versions there, as the VERSION functions read them.
+Bytes NeImageWith(const VersionResourceSpec& wanted, unsigned alignShift = 4, std::uint16_t name = 1)
+{
+    return qx::test::BuildNeImage({qx::test::EncodeNarrowBlock(VersionInfoBlock(wanted)), name, alignShift}).bytes;
+}
+
+TEST(FileVersion, ReadsTheFileVersionOf16BitImages)
+{
+    EXPECT_EQ(VersionOfBytes(qx::test::NeWithVersion("5.50.1")), "5.50.1");
+    for (const unsigned shift : {0u, 1u, 9u})
+        EXPECT_EQ(VersionOfBytes(NeImageWith(qx::test::SimpleVersion("3.10"), shift)), "3.10") << shift;
+    // Single-byte texts are the resource's bytes: Windows-1252 as stored.
+    EXPECT_EQ(VersionOfBytes(qx::test::NeWithVersion("5.50 \xC3\xA9t\xC3\xA9")), "5.50 \xE9t\xE9");
+
+    VersionResourceSpec two;
+    two.translations = {0x04B00409, 0x04E4040C};
+    two.tables = {{0x040C, 0x04E4, {{"FileVersion", "fr"}}}, {0x0409, 0x04B0, {{"FILEVERSION", "en"}}}};
+    EXPECT_EQ(VersionOfBytes(NeImageWith(two)), "en");
+}
+
+TEST(FileVersion, A16BitImageWithoutAUsableVersionHasNone)
+{
+    VersionResourceSpec noVars = qx::test::SimpleVersion("5.50");
+    noVars.withVarFileInfo = false;
+    VersionResourceSpec noText;
+    noText.tables = {{0x040C, 0x04E4, {{"ProductVersion", "5.50"}}}};
+    EXPECT_EQ(VersionOfBytes(NeImageWith(noVars)), std::nullopt);
+    EXPECT_EQ(VersionOfBytes(NeImageWith(noText)), std::nullopt);
+    EXPECT_EQ(VersionOfBytes(NeImageWith(qx::test::SimpleVersion("5.50"), 4, 2)), std::nullopt);
+    EXPECT_EQ(VersionOfBytes(NeImageWith(qx::test::SimpleVersion("5.50"), 16)), std::nullopt);
+
+    namespace pe = qx::sysinfo::pe;
+    const qx::test::NeImage good = qx::test::BuildNeImage(
+        {qx::test::EncodeNarrowBlock(VersionInfoBlock(qx::test::SimpleVersion("5.50"))), 1, 4});
+    const struct {
+        const char* what;
+        void (*apply)(const qx::test::NeImage&, Bytes&);
+    } breaks[] = {
+        {"table past the end", [](const qx::test::NeImage&, Bytes& b) { PutLe16(b, 0x40 + pe::kNeResourceTableField, 0xFFF0); }},
+        {"data past the end", [](const qx::test::NeImage& g, Bytes& b) { PutLe16(b, g.versionNameInfoOffset, 0xFFFF); }},
+        {"zero length", [](const qx::test::NeImage& g, Bytes& b) { PutLe16(b, g.versionNameInfoOffset + 2, 0); }},
+        {"length over 65520 bytes", [](const qx::test::NeImage& g, Bytes& b) { PutLe16(b, g.versionNameInfoOffset + 2, 0x1000); }},
+        {"group count past the end", [](const qx::test::NeImage& g, Bytes& b) { PutLe16(b, g.versionNameInfoOffset - 6, 0xFFFF); }},
+    };
+    for (const auto& broken : breaks) {
+        Bytes bytes = good.bytes;
+        broken.apply(good, bytes);
+        EXPECT_EQ(VersionOfBytes(bytes), std::nullopt) << broken.what;
+    }
+    for (std::size_t length = 0; length < good.bytes.size(); ++length) {
+        const auto version = VersionOfBytes(Bytes(good.bytes.begin(), good.bytes.begin() + static_cast<std::ptrdiff_t>(length)));
+        if (version) {
+            EXPECT_EQ(*version, "5.50") << length;
+        }
+    }
+}
+
 TEST(VersionInfo, OddAndZeroBlockLengthsNeverLoopOrReadOutside)
 {
     const Bytes resource = EncodeBlock(VersionInfoBlock(qx::test::SimpleVersion("5.50")));

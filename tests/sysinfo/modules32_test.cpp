@@ -180,7 +180,7 @@ TEST(ModuleList, NtRulesTakeTheFirstModuleAsExecutableAndListEveryLaterOne)
 {
     FakeSystem system;
     system.processes.AddProcess(1, {"/opt/qxtool", "/opt/OTHER.EXE", "/lib/a.so", "/lib/a.so"});
-    CModuleList list(system.files);
+    CModuleList list(system.versions);
 
     EXPECT_TRUE(list.Enumerate(system.processes, Provider::Nt));
 
@@ -204,7 +204,7 @@ TEST(ModuleList, Win95RulesTakeTheFirstExeAndNeverListExeModules)
                                    {"USER32.DLL", "/w/user32.dll"}};
     system.processes.modules[2] = {{"QXRT32.DLL", "/w/QXRT32.DLL"}, {"tool", "/w/tool"}}; // no ".EXE": not listed
     system.processes.modules[3] = {{"EDIT.EXE", "/w/EDIT.EXE"}, {"qxrt32.dll", "/w/other-name.dll"}};
-    CModuleList list(system.files);
+    CModuleList list(system.versions);
 
     EXPECT_TRUE(list.Enumerate(system.processes, Provider::Win95));
 
@@ -222,7 +222,7 @@ TEST(ModuleList, EnumerationFailureReturnsZeroAndAddProcessNeverMerges)
 {
     FakeSystem system;
     system.processes.enumerationFails = true;
-    CModuleList list(system.files);
+    CModuleList list(system.versions);
     EXPECT_FALSE(list.Enumerate(system.processes, Provider::Nt));
     EXPECT_TRUE(list.m_arrProcesses.empty());
 
@@ -237,7 +237,7 @@ TEST(ModuleList, EachFileVersionIsReadOncePerSnapshot)
     system.files.Add("/lib/QXRT32.DLL", qx::test::PeWithVersion("5.50"));
     for (qx::platform::ProcessId id = 1; id <= 5; ++id)
         system.processes.AddProcess(id, {"/bin/QXAPP" + std::to_string(id), "/lib/QXRT32.DLL"});
-    CModuleList list(system.files);
+    CModuleList list(system.versions);
 
     list.Enumerate(system.processes, Provider::Nt);
 

@@ -36,6 +36,8 @@ int main(int argc, char** argv)
     Write(dir, "pe32plus", PeWithVersion("5.50", PeKind::Pe32Plus));
     Write(dir, "no-version-resource", BuildPeImage({PeKind::Pe32, {}, 1}).bytes);
     Write(dir, "resource-only", EncodeBlock(VersionInfoBlock(SimpleVersion("5.50"))));
+    Write(dir, "ne", NeWithVersion("3.10"));
+    Write(dir, "ne-resource-only", EncodeNarrowBlock(VersionInfoBlock(SimpleVersion("3.10"))));
 
     VersionResourceSpec two;
     two.translations = {0x04B00409, 0x04E4040C};

@@ -8,6 +8,7 @@
 #include "support/fake_program_runner.h"
 #include "support/fixed_version_source.h"
 #include "support/memory_file_reader.h"
+#include "sysinfo/image_file_versions.h"
 #include "sysinfo/system_services.h"
 
 #include <string>
@@ -18,13 +19,14 @@ struct FakeSystem {
     FixedVersionSource version;
     FakeProcessSource processes;
     MemoryFileReader files;
+    sysinfo::ImageFileVersions versions{files};
     platform::PosixFiles store;
     FakeProgramRunner programs;
 
     sysinfo::SystemServices Services(sysinfo::Provider provider = sysinfo::Provider::Nt,
                                      const std::string& ownName = "qxbeta")
     {
-        return {version, processes, provider, ownName, files, files, store, programs};
+        return {version, processes, provider, ownName, files, versions, versions, store, programs};
     }
 };
 

@@ -6,11 +6,11 @@ namespace qx::app {
 
 namespace {
 
-std::optional<platform::Size> ForegroundOuterSize(const platform::Desktop& desktop,
-                                                  platform::WindowHandle foreground)
+std::vector<platform::Size> ForegroundImageSizes(const platform::Desktop& desktop,
+                                                 platform::WindowHandle foreground)
 {
-    if (foreground == platform::kNoWindow) return std::nullopt;
-    return desktop.OuterSize(foreground);
+    if (foreground == platform::kNoWindow) return {};
+    return desktop.WindowImageSizes(foreground);
 }
 
 } // namespace
@@ -25,7 +25,8 @@ std::optional<AcceptedCapture> AcceptClipboardBitmap(const platform::BitmapInfo&
     if (areas.empty()) return std::nullopt;
 
     const platform::WindowHandle foreground = desktop.ForegroundWindow();
-    if (ForegroundOuterSize(desktop, foreground) != size) return std::nullopt;
+    const std::vector<platform::Size> windowSizes = ForegroundImageSizes(desktop, foreground);
+    if (std::ranges::find(windowSizes, size) == windowSizes.end()) return std::nullopt;
     return AcceptedCapture{foreground, areas.front()};
 }
 
@@ -36,7 +37,7 @@ std::vector<platform::Size> AcceptedSizes(const platform::Desktop& desktop)
         if (std::ranges::find(sizes, size) == sizes.end()) sizes.push_back(size);
     };
     for (const platform::ScreenArea& area : desktop.ScreenAreas()) add(area.image);
-    if (const auto outer = ForegroundOuterSize(desktop, desktop.ForegroundWindow())) add(*outer);
+    for (const platform::Size& size : ForegroundImageSizes(desktop, desktop.ForegroundWindow())) add(size);
     return sizes;
 }
 

@@ -2,9 +2,9 @@
 
 // Which clipboard bitmaps are screen captures: one of exactly a monitor's or
 // the whole desktop's size (Print Screen), or of exactly the foreground
-// window's outer size (Alt+Print Screen). Any other image is ignored. The
-// sizes are asked of the desktop at each check, so a monitor plugged in or
-// a resolution changed counts at once.
+// window's outer size or visible frame (Alt+Print Screen). Any other image
+// is ignored. The sizes are asked of the desktop at each check, so a monitor
+// plugged in or a resolution changed counts at once.
 
 #include "platform/clipboard.h"
 #include "platform/desktop.h"
@@ -29,7 +29,7 @@ std::optional<AcceptedCapture> AcceptClipboardBitmap(const platform::BitmapInfo&
                                                      const platform::Desktop& desktop);
 
 // The sizes a capture can have now, each once: the monitors', the whole
-// desktop's, then the foreground window's outer size when there is one.
+// desktop's, then the foreground window's sizes when there is one.
 std::vector<platform::Size> AcceptedSizes(const platform::Desktop& desktop);
 
 } // namespace qx::app

@@ -4,6 +4,7 @@
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "text/cp1252.h"
+#include "text/path_parts.h"
 
 namespace qx::app {
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr const char* kMissingKeyCaption = "Attention !";
 constexpr const char* kEnvironmentPattern = "*orvane*.exe";
-constexpr char kSeparator = '/';
+constexpr char kSeparator = text::kPathSeparator;
 constexpr std::string_view kFolderMark = "%1";
 
 bool IsTrailingSeparator(char c)

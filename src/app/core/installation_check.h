@@ -13,7 +13,8 @@
 namespace qx::app {
 
 // True when the installation is usable: `installDir` is REPEXE without its
-// trailing "/", followed by exactly one "/". False once the check's message
+// trailing separators, followed by exactly one separator of the system ("/",
+// or "\\" on Windows). False once the check's message
 // (110, 112 or 111) has been shown; `installDir` is then left as it was.
 bool CheckInstallation(const config::Profile& profile, platform::Files& files,
                        platform::MessageBoxes& messages, std::string& installDir);

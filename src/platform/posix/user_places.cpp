@@ -22,4 +22,9 @@ std::optional<std::string> LocalPathOf(std::string_view storedPath, const std::f
     return WineDrives::OfPrefix(prefix).UnixPath(storedPath);
 }
 
+std::optional<std::filesystem::path> SystemWindowsFolder()
+{
+    return std::nullopt;
+}
+
 } // namespace qx::platform

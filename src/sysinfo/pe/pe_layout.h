@@ -8,7 +8,8 @@
 
 namespace qx::sysinfo::pe {
 
-// MS-DOS header.
+// MS-DOS header. The PE layouts below; the NE layout of 16-bit images after
+// the version resource.
 inline constexpr std::size_t kDosHeaderSize = 64;
 inline constexpr std::uint16_t kDosMagic = 0x5A4D; // "MZ"
 inline constexpr std::size_t kDosMagicOffset = 0;
@@ -57,5 +58,18 @@ inline constexpr std::size_t kBlockHeaderSize = 6;
 inline constexpr std::size_t kBlockAlignment = 4;
 inline constexpr std::uint16_t kBlockTypeText = 1;
 inline constexpr std::size_t kMaxVersionResourceSize = 0xFFF0;
+// A 16-bit image's blocks: wLength, wValueLength, then a zero-terminated
+// single-byte key, padding to 4 bytes, the value, padding, children.
+inline constexpr std::size_t kNarrowKeyOffset = 4;
+
+// The New Executable of 16-bit Windows: "NE" where a PE image has "PE\0\0",
+// and a resource table of type groups, each followed by its resources.
+inline constexpr std::uint16_t kNeSignature = 0x454E; // "NE"
+inline constexpr std::size_t kNeResourceTableField = 0x24; // 16-bit offset from the NE header
+inline constexpr std::size_t kNeHeaderSize = 0x40;
+inline constexpr std::size_t kNeTypeInfoSize = 8;      // type id, count, reserved
+inline constexpr std::size_t kNeNameInfoSize = 12;     // offset, length, flags, id, handle, usage
+inline constexpr std::uint16_t kNeIntegerIdFlag = 0x8000;
+inline constexpr unsigned kNeMaxAlignShift = 15;
 
 } // namespace qx::sysinfo::pe

@@ -88,18 +88,54 @@ std::optional<ResourceEntry> Subdirectory(const std::vector<ResourceEntry>& entr
     return std::nullopt;
 }
 
+// The version resource of a 16-bit image: in the type group RT_VERSION, the
+// resource VS_VERSION_INFO, where the resource table says (offset and length
+// in units of its alignment). The walk stays within the table's 64 KB.
+std::optional<Bytes> ReadNeVersionResource(platform::ReadableFile& file, std::uint64_t neOffset)
+{
+    std::array<std::uint8_t, kNeHeaderSize> header{};
+    if (!ReadExact(file, neOffset, header)) return std::nullopt;
+    const std::uint64_t table = neOffset + GetLe16(header, kNeResourceTableField);
+    std::array<std::uint8_t, 2> shiftField{};
+    if (!ReadExact(file, table, shiftField)) return std::nullopt;
+    const unsigned shift = GetLe16(shiftField, 0);
+    if (shift > kNeMaxAlignShift) return std::nullopt;
+
+    constexpr std::uint64_t kTableLimit = 0x10000;
+    for (std::uint64_t at = table + 2; at - table < kTableLimit;) {
+        std::array<std::uint8_t, kNeTypeInfoSize> type{};
+        if (!ReadExact(file, at, type) || GetLe16(type, 0) == 0) return std::nullopt;
+        const std::size_t count = GetLe16(type, 2);
+        at += kNeTypeInfoSize;
+        if (GetLe16(type, 0) != (kNeIntegerIdFlag | kVersionResourceType)) {
+            at += count * kNeNameInfoSize;
+            continue;
+        }
+        Bytes names(count * kNeNameInfoSize);
+        if (!ReadExact(file, at, names)) return std::nullopt;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t name = i * kNeNameInfoSize;
+            if (GetLe16(names, name + 6) != (kNeIntegerIdFlag | kVersionResourceId)) continue;
+            const std::uint64_t offset = std::uint64_t{GetLe16(names, name)} << shift;
+            const std::uint64_t length = std::uint64_t{GetLe16(names, name + 2)} << shift;
+            if (length == 0 || length > kMaxVersionResourceSize) return std::nullopt;
+            Bytes resource(static_cast<std::size_t>(length));
+            if (!ReadExact(file, offset, resource)) return std::nullopt;
+            return resource;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 struct ImageHeaders {
     std::uint32_t resourceRva = 0;
     std::uint32_t resourceSize = 0;
     std::vector<Section> sections;
 };
 
-std::optional<ImageHeaders> ReadHeaders(platform::ReadableFile& file)
+std::optional<ImageHeaders> ReadHeaders(platform::ReadableFile& file, std::uint64_t peOffset)
 {
-    std::array<std::uint8_t, kDosHeaderSize> dos{};
-    if (!ReadExact(file, 0, dos) || GetLe16(dos, kDosMagicOffset) != kDosMagic) return std::nullopt;
-    const std::uint64_t peOffset = GetLe32(dos, kNewHeaderOffsetField);
-
     std::array<std::uint8_t, kSignatureSize + kFileHeaderSize> fileHeader{};
     if (!ReadExact(file, peOffset, fileHeader) || GetLe32(fileHeader, 0) != kPeSignature) return std::nullopt;
     const std::size_t sectionCount = GetLe16(fileHeader, kSignatureSize + kNumberOfSectionsOffset);
@@ -145,7 +181,14 @@ std::optional<ImageHeaders> ReadHeaders(platform::ReadableFile& file)
 
 std::optional<Bytes> ReadVersionResource(platform::ReadableFile& file)
 {
-    std::optional<ImageHeaders> headers = ReadHeaders(file);
+    std::array<std::uint8_t, kDosHeaderSize> dos{};
+    if (!ReadExact(file, 0, dos) || GetLe16(dos, kDosMagicOffset) != kDosMagic) return std::nullopt;
+    const std::uint64_t newOffset = GetLe32(dos, kNewHeaderOffsetField);
+    std::array<std::uint8_t, 2> signature{};
+    if (ReadExact(file, newOffset, signature) && GetLe16(signature, 0) == kNeSignature)
+        return ReadNeVersionResource(file, newOffset);
+
+    std::optional<ImageHeaders> headers = ReadHeaders(file, newOffset);
     if (!headers) return std::nullopt;
     const Image image(file, std::move(headers->sections));
     const ResourceTree tree(image, headers->resourceRva);

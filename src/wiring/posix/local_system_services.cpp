@@ -4,6 +4,7 @@
 #include "platform/posix/posix_files.h"
 #include "platform/posix/posix_program_runner.h"
 #include "platform/posix/proc_process_source.h"
+#include "sysinfo/image_file_versions.h"
 #include "text/path_parts.h"
 
 namespace qx::wiring {
@@ -13,10 +14,12 @@ struct LocalSystemServices::Parts {
     platform::ProcProcessSource processes;
     platform::PosixFiles files;
     platform::PosixFiles moduleFiles{platform::FinalLink::Refuse};
+    sysinfo::ImageFileVersions versions{files};
+    sysinfo::ImageFileVersions moduleVersions{moduleFiles};
     platform::PosixProgramRunner programs;
     // /proc gives every process's modules as the NT provider sees them.
     sysinfo::SystemServices services{version, processes, sysinfo::Provider::Nt,
-                                     text::FileNamePart(platform::OwnExecutablePath()), files, moduleFiles, files,
+                                     text::FileNamePart(platform::OwnExecutablePath()), files, versions, moduleVersions, files,
                                      programs};
 };
 

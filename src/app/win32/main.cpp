@@ -1,0 +1,48 @@
+// QXBêta on Windows: waits beside the Orvane environment for a screenshot on
+// the clipboard and opens an incident report for it. The same application
+// core as on Linux, wired to the Win32 realisations of the platform.
+
+#include "app/core/beta_app.h"
+#include "app/win32/win32_app_dialogs.h"
+#include "config/profile.h"
+#include "platform/files.h"
+#include "platform/win32/desktop/win32_clipboard.h"
+#include "platform/win32/desktop/win32_desktop.h"
+#include "platform/win32/desktop/win32_event_loop.h"
+#include "platform/win32/desktop/win32_message_boxes.h"
+#include "platform/win32/desktop/win32_pick_surface.h"
+#include "platform/win32/desktop/win32_single_instance.h"
+#include "platform/win32/desktop/win32_tray_presence.h"
+#include "platform/win32/desktop/win32_watcher_window.h"
+#include "print/print_command.h"
+#include "report/email/email_command.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+int main()
+{
+    // The system's current look for the dialogs' controls (Common Controls 6,
+    // which the manifest asks for).
+    INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
+    ::InitCommonControlsEx(&controls);
+
+    const qx::config::Profile profile = qx::config::Profile::ForCurrentUser();
+    qx::platform::Win32MessageBoxes messages;
+    qx::platform::Win32Desktop desktop;
+    qx::platform::Win32EventLoop loop;
+    qx::platform::Win32WatcherWindow watcher;
+    qx::platform::Win32Clipboard clipboard(watcher);
+    qx::platform::Win32SingleInstance instance;
+    qx::platform::Win32PickSurface pickSurface;
+    qx::platform::Win32TrayPresence presence;
+
+    const std::unique_ptr<qx::report::ReportCommand> print = qx::print::MakePrintCommand();
+    const std::unique_ptr<qx::report::ReportCommand> email = qx::report::MakeEmailCommand();
+    qx::app::Win32AppDialogs dialogs(profile, qx::report::ReportCommands{print.get(), email.get()});
+
+    qx::app::CBetaApp app(qx::app::AppServices{profile, qx::platform::LocalFiles(), messages, desktop, clipboard, loop,
+                                               instance, watcher, pickSurface, dialogs, presence});
+    return app.InitInstance() ? 0 : 1;
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+// Ownership of the window-system objects the desktop layer makes: each is
+// released when its owner goes, on every path.
+
+#include <memory>
+#include <type_traits>
+
+#include <windows.h>
+
+namespace qx::platform {
+
+struct GdiObjectDeleter {
+    void operator()(HGDIOBJ object) const
+    {
+        if (object != nullptr) ::DeleteObject(object);
+    }
+};
+
+using UniqueBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, GdiObjectDeleter>;
+
+struct MemoryDcDeleter {
+    void operator()(HDC dc) const
+    {
+        if (dc != nullptr) ::DeleteDC(dc);
+    }
+};
+
+using UniqueMemoryDc = std::unique_ptr<std::remove_pointer_t<HDC>, MemoryDcDeleter>;
+
+struct MenuDeleter {
+    void operator()(HMENU menu) const
+    {
+        if (menu != nullptr) ::DestroyMenu(menu);
+    }
+};
+
+using UniqueMenu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter>;
+
+struct WindowDestroyer {
+    void operator()(HWND window) const
+    {
+        if (window != nullptr && ::IsWindow(window)) ::DestroyWindow(window);
+    }
+};
+
+using UniqueWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDestroyer>;
+
+// A window's device context for as long as the object lives.
+class WindowDc {
+public:
+    explicit WindowDc(HWND window) : m_window(window), m_dc(::GetDC(window)) {}
+    ~WindowDc()
+    {
+        if (m_dc != nullptr) ::ReleaseDC(m_window, m_dc);
+    }
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+
+    HDC Get() const { return m_dc; }
+
+private:
+    HWND m_window;
+    HDC m_dc;
+};
+
+// An object selected into a device context until the scope ends.
+class Selection {
+public:
+    Selection(HDC dc, HGDIOBJ object) : m_dc(dc), m_previous(::SelectObject(dc, object)) {}
+    ~Selection() { ::SelectObject(m_dc, m_previous); }
+    Selection(const Selection&) = delete;
+    Selection& operator=(const Selection&) = delete;
+
+private:
+    HDC m_dc;
+    HGDIOBJ m_previous;
+};
+
+// The clipboard, open for `owner` while the object lives.
+class OpenClipboard {
+public:
+    explicit OpenClipboard(HWND owner) : m_open(::OpenClipboard(owner) != FALSE) {}
+    ~OpenClipboard()
+    {
+        if (m_open) ::CloseClipboard();
+    }
+    OpenClipboard(const OpenClipboard&) = delete;
+    OpenClipboard& operator=(const OpenClipboard&) = delete;
+
+    bool IsOpen() const { return m_open; }
+
+private:
+    bool m_open;
+};
+
+// A movable memory block, locked while the object lives.
+class GlobalLock {
+public:
+    explicit GlobalLock(HGLOBAL memory) : m_memory(memory), m_data(memory != nullptr ? ::GlobalLock(memory) : nullptr) {}
+    ~GlobalLock()
+    {
+        if (m_data != nullptr) ::GlobalUnlock(m_memory);
+    }
+    GlobalLock(const GlobalLock&) = delete;
+    GlobalLock& operator=(const GlobalLock&) = delete;
+
+    const void* Data() const { return m_data; }
+    std::size_t Size() const { return m_data != nullptr ? ::GlobalSize(m_memory) : 0; }
+
+private:
+    HGLOBAL m_memory;
+    void* m_data;
+};
+
+} // namespace qx::platform

@@ -1,0 +1,16 @@
+#pragma once
+
+// The start-up messages as the system's own message boxes (MessageBoxW), with
+// no owner window.
+
+#include "platform/message_boxes.h"
+
+namespace qx::platform {
+
+class Win32MessageBoxes final : public MessageBoxes {
+public:
+    void Show(const std::string& text, const std::optional<std::string>& caption, MessageIcon icon,
+              MessageModality modality) override;
+};
+
+} // namespace qx::platform

@@ -1,0 +1,55 @@
+#pragma once
+
+// The pick surface on Win32: a topmost pop-up window without a frame over
+// the monitor (or the virtual screen) the image shows, in device pixels,
+// showing the image, the tester's masks and the pick's hint under cursor
+// 133. While a pick runs it holds the mouse and the keyboard and only its own
+// messages are dispatched; every other window of the program waits, as does
+// every posted task.
+
+#include "platform/pick_surface.h"
+#include "platform/surface_pixel.h"
+#include "platform/win32/desktop/gdi_handles.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qx::platform {
+
+class Win32PickSurface final : public PickSurface {
+public:
+    Win32PickSurface() = default;
+    ~Win32PickSurface() override;
+    Win32PickSurface(const Win32PickSurface&) = delete;
+    Win32PickSurface& operator=(const Win32PickSurface&) = delete;
+
+    void Show(const Bitmap& image, ImagePlacement placement, const ScreenArea& over) override;
+    void Hide() override;
+    void RunPick(PickEvents& events) override;
+
+    // The surface while it is shown, else null.
+    HWND Window() const;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void Paint(HWND window);
+    bool Create();
+    // Client pixels to image pixels and back, at the scale the area shows.
+    Pixel ImagePixel(HWND window, LPARAM position) const;
+    RECT ClientRect(HWND window, const bitmap::ImageRect& rect) const;
+    // Reports to the pick, then shows its view; a pointer moved by the keys
+    // takes the mouse pointer along.
+    void Report(HWND window, const auto& report);
+
+    UniqueWindow m_window;
+    std::vector<std::uint8_t> m_dib;
+    std::size_t m_bitsOffset = 0;
+    Size m_image;
+    Size m_areaImage;
+    PickEvents* m_events = nullptr;
+    bool m_retiring = false;
+    bool m_hintShown = false;
+};
+
+} // namespace qx::platform

@@ -1,0 +1,66 @@
+#include "report/email/win32/save_archive_dialog.h"
+
+#include "platform/win32/desktop/wide_cp1252.h"
+#include "platform/win32/owner_hwnd.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
+
+#include <windows.h>
+#include <commdlg.h>
+
+namespace qx::report {
+namespace {
+
+// Room for a long path in the dialog's name buffer.
+constexpr std::size_t kPathRoom = 32768;
+
+// The filter list as the dialog takes it: each "|" a terminating zero.
+std::wstring DialogFilter(const std::string& filterList)
+{
+    std::wstring filter = platform::WideFromCp1252(filterList);
+    for (wchar_t& c : filter) {
+        if (c == L'|') c = L'\0';
+    }
+    return filter;
+}
+
+std::string Utf8Of(const std::wstring& wide)
+{
+    if (wide.empty()) return {};
+    const int length = static_cast<int>(wide.size());
+    const int needed = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    if (needed <= 0) return {};
+    std::string utf8(static_cast<std::size_t>(needed), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), needed, nullptr, nullptr);
+    return utf8;
+}
+
+} // namespace
+
+std::optional<std::string> RunSaveArchiveDialog(platform::OwnerWindow* owner, const std::string& defaultName)
+{
+    const std::wstring filter = DialogFilter(LoadResString(res::kArchiveFileFilter));
+    std::wstring file = platform::WideFromCp1252(defaultName);
+    file.resize(kPathRoom, L'\0');
+
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = platform::HwndOf(owner);
+    dialog.lpstrFilter = filter.c_str();
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = file.data();
+    dialog.nMaxFile = static_cast<DWORD>(file.size());
+    dialog.lpstrDefExt = L"QXR";
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_EXPLORER;
+    if (!::GetSaveFileNameW(&dialog)) return std::nullopt;
+
+    file.resize(static_cast<std::size_t>(::lstrlenW(file.c_str())));
+    // The chosen folder becomes the current directory, as the dialog's
+    // callers have always found it.
+    if (dialog.nFileOffset > 0 && dialog.nFileOffset <= file.size()) {
+        ::SetCurrentDirectoryW(file.substr(0, dialog.nFileOffset).c_str());
+    }
+    return Utf8Of(file);
+}
+
+} // namespace qx::report

@@ -1,0 +1,42 @@
+#pragma once
+
+// A control of the dialog layer as the Win32 child window the template
+// made, driven by its own messages.
+
+#include "ui/control.h"
+#include "resources/dialog_template.h"
+
+#include <windows.h>
+
+#include <functional>
+
+namespace qx::ui {
+
+class Win32Control final : public Control {
+public:
+    // `makeFont` turns a logical font into a font handle that the dialog
+    // window owns until it closes.
+    Win32Control(HWND window, res::ControlKind kind, std::function<HFONT(const LogicalFont&)> makeFont);
+
+    HWND Handle() const { return m_window; }
+
+    std::string GetText() const override;
+    void SetText(std::string_view text) override;
+    int GetCheck() const override;
+    void SetCheck(int check) override;
+    void LimitText(int maxChars) override;
+    void SetPos(int position) override;
+    int GetPos() const override;
+    void SetFont(const LogicalFont& font) override;
+    bool IsWindowEnabled() const override;
+    void SetFocusAndSelectAll() override;
+
+private:
+    bool IsOneLineEdit() const;
+
+    HWND m_window;
+    res::ControlKind m_kind;
+    std::function<HFONT(const LogicalFont&)> m_makeFont;
+};
+
+} // namespace qx::ui
