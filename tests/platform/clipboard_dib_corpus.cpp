@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     const std::filesystem::path dir = argv[1];
     std::filesystem::create_directories(dir);
     const auto pixel = [](int x, int y) { return static_cast<std::uint32_t>(x * 0x010203 + y * 0x30201); };
-    const qx::test::DibSpec specs[] = {
+    const qx::test::DibShape shapes[] = {
         {7, 5, 32},
         {7, -5, 32},
         {7, 5, 32, 3, 40, 0, 1, {0xFF, 0xFF00, 0xFF0000}},
@@ -25,8 +25,8 @@ int main(int argc, char* argv[])
         {9, 5, 1, 0, 40, 0, 1, {}, {0x000000, 0xFFFFFF}},
     };
     int n = 0;
-    for (const auto& spec : specs) {
-        const std::vector<std::uint8_t> dib = qx::test::BuildDib(spec, pixel);
+    for (const auto& shape : shapes) {
+        const std::vector<std::uint8_t> dib = qx::test::BuildDib(shape, pixel);
         std::ofstream(dir / ("dib" + std::to_string(n++) + ".bin"), std::ios::binary)
             .write(reinterpret_cast<const char*>(dib.data()), static_cast<std::streamsize>(dib.size()));
     }

@@ -10,7 +10,7 @@ namespace qx::platform {
 namespace {
 
 using test::BuildDib;
-using test::DibSpec;
+using test::DibShape;
 
 // A picture where every pixel differs from its neighbours.
 Rgb Picture(int x, int y)
@@ -65,7 +65,7 @@ TEST(BitmapFromClipboardDib, TakesEachLayoutProgramsPutOnTheClipboard)
 {
     struct Case {
         const char* name;
-        DibSpec spec;
+        DibShape shape;
         std::function<std::uint32_t(int, int)> stored;
         int keptDepth;
         std::function<Rgb(int, int)> shown;
@@ -108,12 +108,12 @@ TEST(BitmapFromClipboardDib, TakesEachLayoutProgramsPutOnTheClipboard)
          [](int x, int y) { return (x + y) % 2 ? Rgb{255, 255, 255} : Rgb{0, 0, 0}; }},
     };
     for (const Case& c : cases) {
-        const std::vector<std::uint8_t> dib = BuildDib(c.spec, c.stored);
+        const std::vector<std::uint8_t> dib = BuildDib(c.shape, c.stored);
         const std::optional<BitmapInfo> info = DescribeClipboardDib(dib);
         ASSERT_TRUE(info) << c.name;
-        EXPECT_EQ(info->width, c.spec.width) << c.name;
-        EXPECT_EQ(info->height, std::abs(c.spec.height)) << c.name;
-        EXPECT_EQ(info->bitsPerPixel, c.spec.bitsPerPixel) << c.name;
+        EXPECT_EQ(info->width, c.shape.width) << c.name;
+        EXPECT_EQ(info->height, std::abs(c.shape.height)) << c.name;
+        EXPECT_EQ(info->bitsPerPixel, c.shape.bitsPerPixel) << c.name;
         const std::optional<Bitmap> bitmap = BitmapFromClipboardDib(dib);
         ASSERT_TRUE(bitmap) << c.name;
         EXPECT_EQ(bitmap->bitsPerPixel, c.keptDepth) << c.name;
@@ -126,7 +126,7 @@ TEST(BitmapFromClipboardDib, RefusesWhatNoClipboardBitmapIsAndShortBlocks)
     const auto plain = [](int, int) { return 0x102030u; };
     struct Case {
         const char* name;
-        DibSpec spec;
+        DibShape shape;
         std::size_t cut = 0; // bytes taken off the end
     };
     const Case cases[] = {
@@ -143,7 +143,7 @@ TEST(BitmapFromClipboardDib, RefusesWhatNoClipboardBitmapIsAndShortBlocks)
         {"an empty mask", {5, 3, 32, 3, 40, 0, 1, {0, 0xFF00, 0xFF}}},
     };
     for (const Case& c : cases) {
-        std::vector<std::uint8_t> dib = BuildDib(c.spec, plain);
+        std::vector<std::uint8_t> dib = BuildDib(c.shape, plain);
         dib.resize(dib.size() - std::min(c.cut, dib.size()));
         EXPECT_FALSE(BitmapFromClipboardDib(dib)) << c.name;
     }

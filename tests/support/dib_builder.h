@@ -10,7 +10,7 @@
 
 namespace qx::test {
 
-struct DibSpec {
+struct DibShape {
     int width = 4;
     int height = 3;          // negative: rows stored top row first
     int bitsPerPixel = 32;
@@ -24,10 +24,10 @@ struct DibSpec {
     std::vector<std::uint32_t> colorTable = {};
 };
 
-// The block for `spec` whose pixel (x, y) of the picture (top row first)
+// The block for `shape` whose pixel (x, y) of the picture (top row first)
 // holds the raw value `pixel(x, y)`: an index, a 16-bit word, or
 // 0x00RRGGBB at 24 and 32 bits (0xAARRGGBB kept whole at 32).
-inline std::vector<std::uint8_t> BuildDib(const DibSpec& spec, const std::function<std::uint32_t(int, int)>& pixel)
+inline std::vector<std::uint8_t> BuildDib(const DibShape& shape, const std::function<std::uint32_t(int, int)>& pixel)
 {
     std::vector<std::uint8_t> out;
     const auto put16 = [&out](std::uint32_t v) {
@@ -38,31 +38,31 @@ inline std::vector<std::uint8_t> BuildDib(const DibSpec& spec, const std::functi
         put16(v & 0xFFFF);
         put16(v >> 16);
     };
-    const int rows = spec.height < 0 ? -spec.height : spec.height;
-    const std::size_t stride = (static_cast<std::size_t>(spec.width) * spec.bitsPerPixel + 31) / 32 * 4;
-    put32(spec.headerSize);
-    put32(static_cast<std::uint32_t>(spec.width));
-    put32(static_cast<std::uint32_t>(spec.height));
-    put16(spec.planes);
-    put16(static_cast<std::uint32_t>(spec.bitsPerPixel));
-    put32(spec.compression);
+    const int rows = shape.height < 0 ? -shape.height : shape.height;
+    const std::size_t stride = (static_cast<std::size_t>(shape.width) * shape.bitsPerPixel + 31) / 32 * 4;
+    put32(shape.headerSize);
+    put32(static_cast<std::uint32_t>(shape.width));
+    put32(static_cast<std::uint32_t>(shape.height));
+    put16(shape.planes);
+    put16(static_cast<std::uint32_t>(shape.bitsPerPixel));
+    put32(shape.compression);
     put32(static_cast<std::uint32_t>(stride * rows));
     put32(3780);
     put32(3780);
-    put32(spec.colorsUsed);
+    put32(shape.colorsUsed);
     put32(0);
-    for (std::size_t i = 0; i < spec.masks.size() && spec.headerSize > 40; ++i) put32(spec.masks[i]);
-    out.resize(spec.headerSize, 0);
-    if (spec.headerSize == 40) {
-        for (std::uint32_t mask : spec.masks) put32(mask);
+    for (std::size_t i = 0; i < shape.masks.size() && shape.headerSize > 40; ++i) put32(shape.masks[i]);
+    out.resize(shape.headerSize, 0);
+    if (shape.headerSize == 40) {
+        for (std::uint32_t mask : shape.masks) put32(mask);
     }
-    for (std::uint32_t entry : spec.colorTable) put32(entry);
+    for (std::uint32_t entry : shape.colorTable) put32(entry);
     for (int stored = 0; stored < rows; ++stored) {
-        const int y = spec.height < 0 ? stored : rows - 1 - stored;
+        const int y = shape.height < 0 ? stored : rows - 1 - stored;
         std::vector<std::uint8_t> row(stride, 0);
-        for (int x = 0; x < spec.width; ++x) {
+        for (int x = 0; x < shape.width; ++x) {
             const std::uint32_t v = pixel(x, y);
-            switch (spec.bitsPerPixel) {
+            switch (shape.bitsPerPixel) {
             case 1: row[x / 8] |= static_cast<std::uint8_t>((v & 1) << (7 - x % 8)); break;
             case 4: row[x / 2] |= static_cast<std::uint8_t>((v & 15) << (x % 2 == 0 ? 4 : 0)); break;
             case 8: row[x] = static_cast<std::uint8_t>(v); break;
@@ -71,8 +71,8 @@ inline std::vector<std::uint8_t> BuildDib(const DibSpec& spec, const std::functi
                 row[2 * x + 1] = static_cast<std::uint8_t>(v >> 8);
                 break;
             default:
-                for (int b = 0; b < spec.bitsPerPixel / 8; ++b) {
-                    row[static_cast<std::size_t>(x) * (spec.bitsPerPixel / 8) + b] = static_cast<std::uint8_t>(v >> (8 * b));
+                for (int b = 0; b < shape.bitsPerPixel / 8; ++b) {
+                    row[static_cast<std::size_t>(x) * (shape.bitsPerPixel / 8) + b] = static_cast<std::uint8_t>(v >> (8 * b));
                 }
             }
         }

@@ -104,14 +104,14 @@ Bytes EncodeBlock(const VersionBlock& block)
     return bytes;
 }
 
-VersionResourceSpec SimpleVersion(const std::string& version)
+VersionResourceShape SimpleVersion(const std::string& version)
 {
-    VersionResourceSpec wanted;
+    VersionResourceShape wanted;
     wanted.tables.push_back({0x040C, 0x04E4, {{"CompanyName", "Orvane Logiciels"}, {"FileVersion", version}}});
     return wanted;
 }
 
-VersionBlock VersionInfoBlock(const VersionResourceSpec& wanted)
+VersionBlock VersionInfoBlock(const VersionResourceShape& wanted)
 {
     VersionBlock root{"VS_VERSION_INFO", 0, kFixedFileInfoSize, Bytes(kFixedFileInfoSize, 0), {}};
     PutLe32(root.value, 0, kFixedFileInfoSignature);
@@ -124,14 +124,14 @@ VersionBlock VersionInfoBlock(const VersionResourceSpec& wanted)
     }
     VersionBlock vars{"VarFileInfo", pe::kBlockTypeText, 0, {}, {TranslationBlock(wanted.translations)}};
 
-    const bool stringsFirst = wanted.order == VersionResourceSpec::Order::StringInfoFirst;
+    const bool stringsFirst = wanted.order == VersionResourceShape::Order::StringInfoFirst;
     if (stringsFirst) root.children.push_back(std::move(strings));
     if (wanted.withVarFileInfo) root.children.push_back(std::move(vars));
     if (!stringsFirst) root.children.push_back(std::move(strings));
     return root;
 }
 
-PeImage BuildPeImage(const PeImageSpec& wanted)
+PeImage BuildPeImage(const PeImageShape& wanted)
 {
     const bool plus = wanted.kind == PeKind::Pe32Plus;
     const std::size_t directoryOffset = plus ? pe::kPe32PlusDataDirectoryOffset : pe::kPe32DataDirectoryOffset;
@@ -229,7 +229,7 @@ Bytes EncodeNarrowBlock(const VersionBlock& block)
     return bytes;
 }
 
-NeImage BuildNeImage(const NeImageSpec& wanted)
+NeImage BuildNeImage(const NeImageShape& wanted)
 {
     constexpr std::size_t kNeHeader = 0x40;
     constexpr std::size_t kTable = kNeHeader + pe::kNeHeaderSize;

@@ -36,7 +36,7 @@ struct StringTable {
     std::vector<std::pair<std::string, std::string>> values; // key, UTF-8 text
 };
 
-struct VersionResourceSpec {
+struct VersionResourceShape {
     bool withVarFileInfo = true;
     std::vector<std::uint32_t> translations = {0x04E4040C};
     std::vector<StringTable> tables;
@@ -44,15 +44,15 @@ struct VersionResourceSpec {
 };
 
 // The usual resource: one table (040C, 04E4) with "FileVersion" = `version`.
-VersionResourceSpec SimpleVersion(const std::string& version);
+VersionResourceShape SimpleVersion(const std::string& version);
 
 // The VS_VERSIONINFO block with its fixed file information, StringFileInfo
 // and VarFileInfo.
-VersionBlock VersionInfoBlock(const VersionResourceSpec& wanted);
+VersionBlock VersionInfoBlock(const VersionResourceShape& wanted);
 
 enum class PeKind { Pe32, Pe32Plus };
 
-struct PeImageSpec {
+struct PeImageShape {
     PeKind kind = PeKind::Pe32;
     Bytes versionResource; // empty: a resource section without RT_VERSION
     std::uint32_t versionName = 1;
@@ -69,7 +69,7 @@ struct PeImage {
     std::size_t resourceDataOffset = 0;
 };
 
-PeImage BuildPeImage(const PeImageSpec& wanted);
+PeImage BuildPeImage(const PeImageShape& wanted);
 
 // A PE32 image whose FileVersion is `version`.
 Bytes PeWithVersion(const std::string& version, PeKind kind = PeKind::Pe32);
@@ -78,7 +78,7 @@ Bytes PeWithVersion(const std::string& version, PeKind kind = PeKind::Pe32);
 // keys, texts as single bytes (a character above U+00FF as "?").
 Bytes EncodeNarrowBlock(const VersionBlock& block);
 
-struct NeImageSpec {
+struct NeImageShape {
     Bytes versionResource; // as EncodeNarrowBlock makes it
     std::uint16_t versionName = 1;
     unsigned alignShift = 4;
@@ -91,7 +91,7 @@ struct NeImage {
 };
 
 // A 16-bit image (New Executable) with an icon and the version resource.
-NeImage BuildNeImage(const NeImageSpec& wanted);
+NeImage BuildNeImage(const NeImageShape& wanted);
 
 // A 16-bit image whose FileVersion is `version`.
 Bytes NeWithVersion(const std::string& version);

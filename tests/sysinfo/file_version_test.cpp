@@ -23,7 +23,7 @@ using qx::test::EncodeBlock;
 using qx::test::PeKind;
 using qx::test::VersionBlock;
 using qx::test::VersionInfoBlock;
-using qx::test::VersionResourceSpec;
+using qx::test::VersionResourceShape;
 
 const std::string kPath = "/opt/orvane/QXEDIT.EXE";
 
@@ -36,7 +36,7 @@ std::optional<std::string> VersionOfBytes(const Bytes& bytes)
     return text;
 }
 
-Bytes ImageWith(const VersionResourceSpec& wanted, PeKind kind = PeKind::Pe32)
+Bytes ImageWith(const VersionResourceShape& wanted, PeKind kind = PeKind::Pe32)
 {
     return BuildPeImage({kind, EncodeBlock(VersionInfoBlock(wanted)), 1}).bytes;
 }
@@ -59,7 +59,7 @@ TEST(FileVersion, ConvertsUtf16ToWindows1252)
 
 TEST(FileVersion, TakesTheFirstTranslationOnly)
 {
-    VersionResourceSpec wanted;
+    VersionResourceShape wanted;
     wanted.translations = {0x04B00409, 0x04E4040C};
     wanted.tables = {{0x040C, 0x04E4, {{"FileVersion", "francais"}}}, {0x0409, 0x04B0, {{"FileVersion", "english"}}}};
     EXPECT_EQ(VersionOfBytes(ImageWith(wanted)), "english");
@@ -70,10 +70,10 @@ TEST(FileVersion, TakesTheFirstTranslationOnly)
 
 TEST(FileVersion, KeysCompareWithoutRegardToCaseAndOrderOfBlocksDoesNotMatter)
 {
-    VersionResourceSpec wanted;
+    VersionResourceShape wanted;
     wanted.translations = {0x04B00409};
     wanted.tables = {{0x0409, 0x04B0, {{"Comments", "x"}, {"fileversion", "1.0"}}}};
-    wanted.order = VersionResourceSpec::Order::VarInfoFirst;
+    wanted.order = VersionResourceShape::Order::VarInfoFirst;
     VersionBlock root = VersionInfoBlock(wanted);
     root.children[1].children[0].key = "040904b0"; // lower-case hexadecimal, as some tools write it
     EXPECT_EQ(VersionOfBytes(BuildPeImage({PeKind::Pe32, EncodeBlock(root), 1}).bytes), "1.0");
@@ -100,21 +100,21 @@ TEST_P(FileVersionFails, GivesFailureAndLeavesBothOutputsUntouched)
 
 Bytes WithoutVarFileInfo()
 {
-    VersionResourceSpec wanted = qx::test::SimpleVersion("5.50");
+    VersionResourceShape wanted = qx::test::SimpleVersion("5.50");
     wanted.withVarFileInfo = false;
     return ImageWith(wanted);
 }
 
 Bytes WithEmptyTranslationList()
 {
-    VersionResourceSpec wanted = qx::test::SimpleVersion("5.50");
+    VersionResourceShape wanted = qx::test::SimpleVersion("5.50");
     wanted.translations = {};
     return ImageWith(wanted);
 }
 
 Bytes WithShortTranslation()
 {
-    VersionResourceSpec wanted = qx::test::SimpleVersion("5.50");
+    VersionResourceShape wanted = qx::test::SimpleVersion("5.50");
     VersionBlock root = VersionInfoBlock(wanted);
     VersionBlock& translation = root.children[1].children[0];
     translation.value.resize(2);
@@ -124,14 +124,14 @@ Bytes WithShortTranslation()
 
 Bytes WithoutFileVersion()
 {
-    VersionResourceSpec wanted;
+    VersionResourceShape wanted;
     wanted.tables = {{0x040C, 0x04E4, {{"ProductVersion", "5.50"}}}};
     return ImageWith(wanted);
 }
 
 Bytes TooLarge()
 {
-    VersionResourceSpec wanted = qx::test::SimpleVersion("5.50");
+    VersionResourceShape wanted = qx::test::SimpleVersion("5.50");
     wanted.tables[0].values.push_back({"Comments", std::string(32760, 'c')}); // 65520 bytes of text alone
     return ImageWith(wanted);
 }
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FileVersion, AResourceOfExactly65520BytesIsRead)
 {
     // Grow a comment until the encoded resource is exactly at the limit.
-    VersionResourceSpec wanted = qx::test::SimpleVersion("5.50");
+    VersionResourceShape wanted = qx::test::SimpleVersion("5.50");
     wanted.tables[0].values.push_back({"Comments", ""});
     const std::size_t base = EncodeBlock(VersionInfoBlock(wanted)).size();
     wanted.tables[0].values.back().second = std::string((qx::sysinfo::pe::kMaxVersionResourceSize - base) / 2, 'c');
@@ -280,7 +280,7 @@ TEST(FileVersion, BrokenOffsetsGiveFailure)
 
 // 16-bit images (New Executables): the environment's 16-bit programs and
 // libraries carry their versions there, as the VERSION functions read them.
-Bytes NeImageWith(const VersionResourceSpec& wanted, unsigned alignShift = 4, std::uint16_t name = 1)
+Bytes NeImageWith(const VersionResourceShape& wanted, unsigned alignShift = 4, std::uint16_t name = 1)
 {
     return qx::test::BuildNeImage({qx::test::EncodeNarrowBlock(VersionInfoBlock(wanted)), name, alignShift}).bytes;
 }
@@ -293,7 +293,7 @@ TEST(FileVersion, ReadsTheFileVersionOf16BitImages)
     // Single-byte texts are the resource's bytes: Windows-1252 as stored.
     EXPECT_EQ(VersionOfBytes(qx::test::NeWithVersion("5.50 \xC3\xA9t\xC3\xA9")), "5.50 \xE9t\xE9");
 
-    VersionResourceSpec two;
+    VersionResourceShape two;
     two.translations = {0x04B00409, 0x04E4040C};
     two.tables = {{0x040C, 0x04E4, {{"FileVersion", "fr"}}}, {0x0409, 0x04B0, {{"FILEVERSION", "en"}}}};
     EXPECT_EQ(VersionOfBytes(NeImageWith(two)), "en");
@@ -301,9 +301,9 @@ TEST(FileVersion, ReadsTheFileVersionOf16BitImages)
 
 TEST(FileVersion, A16BitImageWithoutAUsableVersionHasNone)
 {
-    VersionResourceSpec noVars = qx::test::SimpleVersion("5.50");
+    VersionResourceShape noVars = qx::test::SimpleVersion("5.50");
     noVars.withVarFileInfo = false;
-    VersionResourceSpec noText;
+    VersionResourceShape noText;
     noText.tables = {{0x040C, 0x04E4, {{"ProductVersion", "5.50"}}}};
     EXPECT_EQ(VersionOfBytes(NeImageWith(noVars)), std::nullopt);
     EXPECT_EQ(VersionOfBytes(NeImageWith(noText)), std::nullopt);

@@ -16,7 +16,7 @@ void Write(const std::filesystem::path& dir, const char* name, const Bytes& byte
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-Bytes Image(const VersionResourceSpec& wanted, PeKind kind = PeKind::Pe32)
+Bytes Image(const VersionResourceShape& wanted, PeKind kind = PeKind::Pe32)
 {
     return BuildPeImage({kind, EncodeBlock(VersionInfoBlock(wanted)), 1}).bytes;
 }
@@ -39,13 +39,13 @@ int main(int argc, char** argv)
     Write(dir, "ne", NeWithVersion("3.10"));
     Write(dir, "ne-resource-only", EncodeNarrowBlock(VersionInfoBlock(SimpleVersion("3.10"))));
 
-    VersionResourceSpec two;
+    VersionResourceShape two;
     two.translations = {0x04B00409, 0x04E4040C};
     two.tables = {{0x040C, 0x04E4, {{"FileVersion", "fr"}}}, {0x0409, 0x04B0, {{"FileVersion", "\xE2\x82\xAC 1"}}}};
-    two.order = VersionResourceSpec::Order::VarInfoFirst;
+    two.order = VersionResourceShape::Order::VarInfoFirst;
     Write(dir, "two-translations", Image(two, PeKind::Pe32Plus));
 
-    VersionResourceSpec noVar = SimpleVersion("5.50");
+    VersionResourceShape noVar = SimpleVersion("5.50");
     noVar.withVarFileInfo = false;
     Write(dir, "no-varfileinfo", Image(noVar));
     return 0;

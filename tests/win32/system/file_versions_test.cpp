@@ -20,7 +20,7 @@ namespace {
 using namespace qx;
 using test::Bytes;
 using test::PeKind;
-using test::VersionResourceSpec;
+using test::VersionResourceShape;
 using win32_test::Checks;
 
 struct Fixture {
@@ -29,14 +29,14 @@ struct Fixture {
     std::optional<std::string> version; // what both readers must give
 };
 
-Bytes ImageWith(const VersionResourceSpec& wanted, PeKind kind = PeKind::Pe32, std::uint32_t name = 1)
+Bytes ImageWith(const VersionResourceShape& wanted, PeKind kind = PeKind::Pe32, std::uint32_t name = 1)
 {
     return test::BuildPeImage({kind, test::EncodeBlock(test::VersionInfoBlock(wanted)), name}).bytes;
 }
 
-VersionResourceSpec Spec(void (*adjust)(VersionResourceSpec&))
+VersionResourceShape Shape(void (*adjust)(VersionResourceShape&))
 {
-    VersionResourceSpec wanted = test::SimpleVersion("5.50");
+    VersionResourceShape wanted = test::SimpleVersion("5.50");
     adjust(wanted);
     return wanted;
 }
@@ -44,7 +44,7 @@ VersionResourceSpec Spec(void (*adjust)(VersionResourceSpec&))
 // A comment that brings the encoded resource to `size` bytes.
 Bytes ResourceOfSize(std::size_t size)
 {
-    VersionResourceSpec wanted = test::SimpleVersion("5.50");
+    VersionResourceShape wanted = test::SimpleVersion("5.50");
     wanted.tables[0].values.push_back({"Comments", ""});
     const std::size_t base = test::EncodeBlock(test::VersionInfoBlock(wanted)).size();
     wanted.tables[0].values.back().second = std::string((size - base) / 2, 'c');
@@ -60,29 +60,29 @@ const std::vector<Fixture>& Fixtures()
          [] { return test::PeWithVersion("\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD"); }, std::string("\xE9\x80?")},
         {"first of two translations",
          [] {
-             return ImageWith(Spec([](VersionResourceSpec& w) {
+             return ImageWith(Shape([](VersionResourceShape& w) {
                  w.translations = {0x04B00409, 0x04E4040C};
                  w.tables = {{0x040C, 0x04E4, {{"FileVersion", "fr"}}}, {0x0409, 0x04B0, {{"FileVersion", "en"}}}};
              }));
          },
          "en"},
         {"translation list before the strings",
-         [] { return ImageWith(Spec([](VersionResourceSpec& w) { w.order = VersionResourceSpec::Order::VarInfoFirst; })); },
+         [] { return ImageWith(Shape([](VersionResourceShape& w) { w.order = VersionResourceShape::Order::VarInfoFirst; })); },
          "5.50"},
         {"a long version", [] { return test::PeWithVersion("5.50.1234 (build du 12/12/2026)"); },
          "5.50.1234 (build du 12/12/2026)"},
         {"no version resource", [] { return test::BuildPeImage({PeKind::Pe32, {}, 1}).bytes; }, std::nullopt},
-        {"no VarFileInfo", [] { return ImageWith(Spec([](VersionResourceSpec& w) { w.withVarFileInfo = false; })); },
+        {"no VarFileInfo", [] { return ImageWith(Shape([](VersionResourceShape& w) { w.withVarFileInfo = false; })); },
          std::nullopt},
-        {"empty translation list", [] { return ImageWith(Spec([](VersionResourceSpec& w) { w.translations = {}; })); },
+        {"empty translation list", [] { return ImageWith(Shape([](VersionResourceShape& w) { w.translations = {}; })); },
          std::nullopt},
         {"no FileVersion text",
          [] {
-             return ImageWith(Spec([](VersionResourceSpec& w) { w.tables = {{0x040C, 0x04E4, {{"ProductVersion", "5.50"}}}}; }));
+             return ImageWith(Shape([](VersionResourceShape& w) { w.tables = {{0x040C, 0x04E4, {{"ProductVersion", "5.50"}}}}; }));
          },
          std::nullopt},
         {"no table for the first translation",
-         [] { return ImageWith(Spec([](VersionResourceSpec& w) { w.translations = {0x04B00409}; })); }, std::nullopt},
+         [] { return ImageWith(Shape([](VersionResourceShape& w) { w.translations = {0x04B00409}; })); }, std::nullopt},
         {"a resource of 30000 bytes", [] { return ResourceOfSize(30000); }, "5.50"},
         {"a resource of 40000 bytes", [] { return ResourceOfSize(40000); }, "5.50"},
         {"a resource of 65520 bytes", [] { return ResourceOfSize(65520); }, "5.50"},
@@ -99,7 +99,7 @@ const std::vector<Fixture>& Fixtures()
         {"16-bit image without VarFileInfo",
          [] {
              return test::BuildNeImage({test::EncodeNarrowBlock(test::VersionInfoBlock(
-                                            Spec([](VersionResourceSpec& w) { w.withVarFileInfo = false; })))})
+                                            Shape([](VersionResourceShape& w) { w.withVarFileInfo = false; })))})
                  .bytes;
          },
          std::nullopt},
