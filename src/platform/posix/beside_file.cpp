@@ -31,10 +31,16 @@ std::optional<BesideFile> BesideFile::Create(const std::string& path)
 
 BesideFile::~BesideFile()
 {
-    if (m_placed || m_beside.empty()) return;
+    Discard();
+}
+
+void BesideFile::Discard()
+{
+    if (m_beside.empty()) return;
     const int reason = errno;
     m_fd.Close();
     ::unlink(m_beside.c_str());
+    m_beside.clear();
     errno = reason;
 }
 
@@ -60,7 +66,11 @@ bool BesideFile::PutInPlace()
     bool placed = ::fsync(m_fd.Get()) == 0;
     placed = m_fd.Close() && placed;
     placed = placed && std::rename(m_beside.c_str(), m_path.c_str()) == 0;
-    m_placed = placed;
+    if (placed) {
+        m_beside.clear();
+    } else {
+        Discard();
+    }
     return placed;
 }
 

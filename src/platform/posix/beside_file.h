@@ -22,12 +22,11 @@ public:
     static std::optional<BesideFile> Create(const std::string& path);
 
     BesideFile(BesideFile&& other) noexcept
-        : m_fd(std::move(other.m_fd)), m_beside(std::exchange(other.m_beside, {})), m_path(std::move(other.m_path)),
-          m_placed(other.m_placed)
+        : m_fd(std::move(other.m_fd)), m_beside(std::exchange(other.m_beside, {})), m_path(std::move(other.m_path))
     {
     }
     BesideFile& operator=(BesideFile&&) = delete;
-    // A file never put in place is removed.
+    // A file not put in place is removed.
     ~BesideFile();
 
     int Fd() const { return m_fd.Get(); }
@@ -51,10 +50,12 @@ private:
     {
     }
 
+    // Closes and removes the file, unless it was put in place.
+    void Discard();
+
     UniqueFd m_fd;
-    std::string m_beside;
+    std::string m_beside; // empty once put in place or removed
     std::string m_path;
-    bool m_placed = false;
 };
 
 } // namespace qx::platform
