@@ -134,16 +134,22 @@ void BM_ReportFileOnly(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(fs::file_size(report)) * state.iterations());
 }
 
+// The report file the peers work on; false (the benchmark skipped) when it
+// cannot be written.
+bool PeerInputReady(benchmark::State& state, const std::string& report)
+{
+    qx::platform::PosixFiles files;
+    if (WriteReportFile(files, report)) return true;
+    state.SkipWithError("report file failed");
+    return false;
+}
+
 void BM_Gzip6(benchmark::State& state)
 {
     qx::test::ScratchDir dir;
-    qx::platform::PosixFiles files;
     const std::string report = dir.File("QX0001.TMP");
     const std::string packed = dir.File("report.gz");
-    if (!WriteReportFile(files, report)) {
-        state.SkipWithError("report file failed");
-        return;
-    }
+    if (!PeerInputReady(state, report)) return;
     FastestTime time;
     for (auto _ : state) {
         if (!time.Measure([&] { return Gzip6(report, packed); })) {
@@ -160,13 +166,9 @@ void BM_Gzip6(benchmark::State& state)
 void BM_SpawnedGzip6(benchmark::State& state)
 {
     qx::test::ScratchDir dir;
-    qx::platform::PosixFiles files;
     const std::string report = dir.File("QX0001.TMP");
     const std::string packed = dir.File("report.gz");
-    if (!WriteReportFile(files, report)) {
-        state.SkipWithError("report file failed");
-        return;
-    }
+    if (!PeerInputReady(state, report)) return;
     double wall = 1e30;
     double cpu = 1e30;
     for (auto _ : state) {

@@ -23,14 +23,14 @@ inline std::string BesideName(std::string_view finalName, long process, std::uin
 {
     char suffix[40];
     std::snprintf(suffix, sizeof suffix, ".%ld-%08x.tmp", process, static_cast<unsigned>(tag));
-    return "." + std::string(finalName.substr(0, kBesideNameKept)) + suffix;
+    return std::string(1, '.').append(finalName.substr(0, kBesideNameKept)).append(suffix);
 }
 
 // The process that made `entry` when it is a hidden name of `finalName` as
 // BesideName makes them; nothing for any other name.
 inline std::optional<long> BesideWriter(std::string_view entry, std::string_view finalName)
 {
-    const std::string prefix = "." + std::string(finalName.substr(0, kBesideNameKept)) + ".";
+    const std::string prefix = std::string(1, '.').append(finalName.substr(0, kBesideNameKept)).append(1, '.');
     constexpr std::string_view kEnd = ".tmp";
     constexpr std::size_t kTagDigits = 8;
     if (!entry.starts_with(prefix) || !entry.ends_with(kEnd)) return std::nullopt;

@@ -51,7 +51,7 @@ bool MayWrite(const fs::path& target, struct stat& existing)
 
 std::string SiblingPrefix(const fs::path& target)
 {
-    return "." + target.filename().string() + ".";
+    return std::string(1, '.').append(target.filename().string()).append(1, '.');
 }
 
 // The lock every writer of `target` takes: ".<name>.lock" beside it, never
