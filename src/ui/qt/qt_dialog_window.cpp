@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
@@ -74,9 +75,12 @@ QtDialogWindow::QtDialogWindow(CDialog& owner, const res::DialogTemplate& dialog
     for (const BuiltControl& control : built) {
         if (control.data->id == res::kNoId) continue;
         m_controls.emplace(control.data->id, std::make_unique<QtControl>(*control.widget));
-        if (auto* button = qobject_cast<QPushButton*>(control.widget)) {
+        // A button, and a check box as the platform's do, sends its command
+        // when clicked.
+        if (qobject_cast<QPushButton*>(control.widget) != nullptr || qobject_cast<QCheckBox*>(control.widget) != nullptr) {
             const int command = control.data->id;
-            connect(button, &QPushButton::clicked, this, [this, command] { m_owner.SendCommand(command); });
+            connect(static_cast<QAbstractButton*>(control.widget), &QAbstractButton::clicked, this,
+                    [this, command] { m_owner.SendCommand(command); });
         }
     }
     // The platform's help key runs the help button's command.
@@ -138,6 +142,11 @@ void QtDialogWindow::SetForegroundWindow()
         raise();
         activateWindow();
     });
+}
+
+void QtDialogWindow::SetCaption(std::string_view text)
+{
+    setWindowTitle(ToQString(text));
 }
 
 Control* QtDialogWindow::GetDlgItem(int controlId) const
