@@ -261,25 +261,26 @@ TEST(ReportViewer, SavesTheScreenshotAsPngPixelForPixel)
     }
 }
 
+// What `command` writes on its standard output.
+std::string OutputOf(const std::string& command)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    std::string output;
+    char buffer[65536];
+    for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) output.append(buffer, n);
+    return output;
+}
+
 // The page images of a PDF at 40 dpi, as pdftoppm renders them.
 std::string Pages(const std::string& pdf)
 {
-    std::string command = "pdftoppm -r 40 '" + pdf + "'";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    std::string pages;
-    char buffer[65536];
-    for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) pages.append(buffer, n);
-    return pages;
+    return OutputOf("pdftoppm -r 40 '" + pdf + "'");
 }
 
+// Its words, as pdftotext reads them.
 std::string Words(const std::string& pdf)
 {
-    std::string command = "pdftotext -layout '" + pdf + "' - | tr -s ' \\n' '  '";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    std::string words;
-    char buffer[4096];
-    for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) words.append(buffer, n);
-    return words;
+    return OutputOf("pdftotext -layout '" + pdf + "' - | tr -s ' \\n' '  '");
 }
 
 TEST(ReportViewer, PrintsWhatQxrPrintPrints)
