@@ -107,20 +107,22 @@ wait_for "the pick" pick_shown
 sleep 0.5
 xdotool key Escape
 wait_for "the archive" archive_done "$work/archives/QX123401.QXR"
-kill "$tester"
 cp "$work/archives/QX123401.QXR" "$work/archives/QX123402.QXR"
 "$bin/qxr" show "$work/archives/QX123401.QXR" >"$work/show.txt" || fail "qxr show failed"
 grep -qF "Incident reproductible  : Non" "$work/show.txt" || fail "the answer was not typed"
 grep -qF "Mode test  Orvane  : 32 bits" "$work/show.txt" || fail "the test mode was not typed"
 version=$(sed -n 's/^Version du système : //p' "$work/show.txt" | tr -d '\r')
 
-# The support desk opens both archives; printing goes to a PDF file.
+# The support desk opens both archives while the tester's program still runs:
+# no watcher of its own, and no refusal as a second copy. Printing goes to a
+# PDF file.
 cd "$work"
 QX_PRINT_TO_PDF=$work/viewer.pdf "$bin/qxbeta" "$work/archives/QX123401.QXR" "$work/archives/QX123402.QXR" \
   >"$work/viewer.log" 2>&1 &
 pids+=($!)
 wait_for "two viewers" viewers_shown 2
-xdotool search --name '^QXBêta$' >/dev/null 2>&1 && fail "the viewer started the watcher"
+[ "$(xdotool search --name '^QXBêta$' | wc -l)" -eq 1 ] || fail "the viewer started a watcher"
+kill -0 "$tester" || fail "the tester's program ended"
 viewer=$(viewer_of QX123401.QXR)
 xdotool windowactivate --sync "$viewer" 2>/dev/null || xdotool windowfocus --sync "$viewer"
 sleep 0.5

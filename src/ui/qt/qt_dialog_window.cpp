@@ -10,10 +10,10 @@
 #include "ui/qt/dialog_font.h"
 #include "ui/qt/qt_dialog_units.h"
 
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
@@ -77,7 +77,8 @@ QtDialogWindow::QtDialogWindow(CDialog& owner, const res::DialogTemplate& dialog
         m_controls.emplace(control.data->id, std::make_unique<QtControl>(*control.widget));
         // A button, and a check box as the platform's do, sends its command
         // when clicked.
-        if (qobject_cast<QPushButton*>(control.widget) != nullptr || qobject_cast<QCheckBox*>(control.widget) != nullptr) {
+        if (qobject_cast<QPushButton*>(control.widget) != nullptr ||
+            qobject_cast<QCheckBox*>(control.widget) != nullptr) {
             const int command = control.data->id;
             connect(static_cast<QAbstractButton*>(control.widget), &QAbstractButton::clicked, this,
                     [this, command] { m_owner.SendCommand(command); });
