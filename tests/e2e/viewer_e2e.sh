@@ -16,24 +16,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 bin=${QX_BIN_DIR:-$here/../../build/bin}
 output=${1:-}
 
-for tool in xvfb-run xdotool xclip import pdftoppm /usr/bin/python3; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-done
-[ -x "$bin/qxbeta" ] && [ -x "$bin/qxr" ] || { echo "SKIP: $bin/qxbeta or $bin/qxr is not built"; exit 77; }
-
-if [ -z "${QX_E2E_DISPLAY_READY:-}" ]; then
-  export QX_E2E_DISPLAY_READY=1 QX_BIN_DIR=$bin
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/qx-viewer-e2e-XXXXXX")
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=dialog_windows.sh
+source "$here/dialog_windows.sh"
+need_tools xvfb-run xdotool xclip import pdftoppm /usr/bin/python3
+need_programs qxbeta qxr
+run_on_own_display 1280x1024x24 "$0" "$@"
+make_work_folder viewer-e2e
 
 fail() {
   echo "FAIL: $*" >&2
@@ -46,8 +34,6 @@ fail() {
 
 shot() { import -window root "$work/shots/$1.png"; }
 
-# shellcheck source=dialog_windows.sh
-source "$here/dialog_windows.sh"
 # The pick surface covers this test's larger screen.
 pick_shown() { windows | awk '$2 == 1280 && $3 == 1024' | grep -q .; }
 archive_done() { [ -s "$1" ] && ! ls "$(dirname "$1")"/QX*.TMP >/dev/null 2>&1; }
