@@ -29,7 +29,8 @@ inline constexpr std::size_t kControlsIn = std::is_same_v<Part, Labelled> ? 2 : 
 template <typename... Parts>
 constexpr std::array<ControlTemplate, (kControlsIn<Parts> + ...)> ControlTable(const Parts&... parts)
 {
-    static_assert(((std::is_same_v<Parts, Labelled> || std::is_same_v<Parts, ControlTemplate>)&&...));
+    static_assert(((std::is_same_v<Parts, Labelled> || std::is_same_v<Parts, ControlTemplate>) && ...),
+                  "a table holds controls and labelled rows");
     std::array<ControlTemplate, (kControlsIn<Parts> + ...)> controls{};
     std::size_t i = 0;
     const auto place = [&controls, &i]<typename Part>(const Part& part) {
