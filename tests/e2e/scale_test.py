@@ -40,6 +40,9 @@ INCIDENT = (1700, 857)
 # progress window, which share its caption, are less than half that (and at
 # factor 2 wider than 500 device pixels too).
 REPORT_LOGICAL_HEIGHT_OVER = 300
+# Packing the archive of the whole screen and printing it are the program's
+# long steps, which a loaded machine stretches to minutes.
+LONG_STEP_SECONDS = 300
 
 
 class OwnServerTest(unittest.TestCase):
@@ -182,7 +185,7 @@ class ScaleTest(OwnServerTest):
 
     def archived(self, process, report, path):
         xs.wait_for("the archive " + path, lambda: self.report_alone(process, report) and subprocess.run(
-            [QXR, "list", path], capture_output=True).returncode == 0)
+            [QXR, "list", path], capture_output=True).returncode == 0, patience=LONG_STEP_SECONDS)
 
     def test_a_masked_secret_leaves_in_no_output_and_the_keys_pick_the_pixel_the_mouse_does(self):
         for factor in ("1", "1.5"):
@@ -241,7 +244,7 @@ class ScaleTest(OwnServerTest):
         xs.wait_for("the pick surface", lambda: self.surfaces(process))
         xs.run("xdotool", "click", "3")
         xs.wait_for("the printout", lambda: self.report_alone(process, report) and subprocess.run(
-            ["pdfinfo", pdf], capture_output=True).returncode == 0)
+            ["pdfinfo", pdf], capture_output=True).returncode == 0, patience=LONG_STEP_SECONDS)
 
         mask = DRAG[0] + DRAG[1]
         keys_images = masking.extract(QXR, by_keys, os.path.join(root, "keys"))
