@@ -314,6 +314,8 @@ def start_x_server(size=None, screens=None):
         end(server)
         raise AssertionError("the X server did not start")
     os.environ["DISPLAY"] = ":" + number
+    # Its number is told before it takes every client.
+    wait_for("the X server :" + number, lambda: subprocess.run(["xdpyinfo"], capture_output=True).returncode == 0)
     return server
 
 
