@@ -3,18 +3,19 @@
 #include "command_messages.h"
 #include "exit_codes.h"
 #include "print_usage.h"
-#include "read_report.h"
 #include "report_status.h"
 
+#include "platform/file_problem.h"
 #include "platform/file_status.h"
+#include "platform/posix/beside_file.h"
 #include "platform/qt/printer/printer_dialog.h"
-#include "print/document_name.h"
-#include "print/local_time.h"
-#include "print/print_report.h"
+#include "print/reprint.h"
+#include "report/archive/report_read.h"
 #include "report/archive/report_reprint.h"
 
 #include <QApplication>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,10 @@
 #include <string>
 
 namespace {
+
+// A PDF file ends with this mark, and a line end or two.
+constexpr const char* kPdfEnd = "%%EOF";
+constexpr std::size_t kPdfTail = 8;
 
 struct Options {
     std::string archive;
@@ -92,7 +97,7 @@ int PrintArchive(const Options& options)
                      options.pdf->c_str());
         return qxr::kExitUsage;
     }
-    const qx::report::ReportResult read = qxr::ReadReport(options.archive);
+    const qx::report::ReportResult read = qx::report::ReadReport(options.archive);
     if (read.error != qx::report::ReportError::None) {
         std::fprintf(stderr, "qxr print: %s\n", qx::report::DescribeReportError(read.error, options.archive).c_str());
         return qxr::StatusOf(read.error);
@@ -100,7 +105,7 @@ int PrintArchive(const Options& options)
     std::optional<qx::report::Reprint> reprint = qx::report::MakeReprint(read.report, options.archive);
     if (!reprint)
         return qxr::Fail("print", options.archive, "le texte du rapport est illisible", "", qxr::kExitDataError);
-    qx::Bitmap& image = reprint->image;
+    const qx::Bitmap& image = reprint->image;
     if (options.point && (options.point->x >= image.width || options.point->y >= image.height)) {
         std::fprintf(stderr, "qxr print: le point %d,%d est hors de l'image (%d x %d)\n", options.point->x,
                      options.point->y, image.width, image.height);
@@ -115,21 +120,31 @@ int PrintArchive(const Options& options)
     char* argv[] = {name, nullptr};
     const QApplication app(argc, argv);
 
-    const std::string documentName = qx::print::ReportDocumentName(reprint->record.m_identity.m_strSerial, reprint->number);
+    // The PDF is written beside its name and put there only once whole.
+    std::optional<qx::platform::BesideFile> pdf =
+        options.pdf ? qx::platform::BesideFile::Create(*options.pdf) : std::nullopt;
+    if (options.pdf && !pdf) return qxr::Fail("print", *options.pdf, "impossible d'écrire le fichier PDF",
+                                              qx::platform::FrenchReason(errno), qxr::kExitCannotWrite);
+    const std::string documentName = qx::print::ReprintDocumentName(*reprint);
     std::unique_ptr<qx::platform::Printer> printer =
-        options.pdf ? qx::platform::qt::MakePdfPrinter(QString::fromLocal8Bit(options.pdf->c_str()), documentName)
-                    : qx::platform::qt::ChoosePrinter(nullptr, documentName);
+        pdf ? qx::platform::qt::MakePdfPrinter(QString::fromLocal8Bit(pdf->WriterPath().c_str()), documentName)
+            : qx::platform::qt::ChoosePrinter(nullptr, documentName);
     if (!printer) return NotPrinted(options.archive, "impression annulée");
 
-    const std::string number = reprint->number;
-    const qx::print::Printout printout{{reprint->record, [&number] { return number; }, qx::print::LocalTimeNow},
-                                       documentName,
-                                       qx::print::ScreenImage{image, image.width, image.height},
-                                       options.point.value_or(qx::IncidentPoint{}),
-                                       qx::print::DisplayInfo{}};
-    if (qx::print::PrintReport(*printer, printout) != qx::print::JobOutcome::Printed)
+    if (qx::print::PrintReprint(*printer, *reprint, options.point.value_or(qx::IncidentPoint{})) !=
+        qx::print::JobOutcome::Printed)
         return NotPrinted(options.archive, "l'impression n'a pas pu commencer");
     printer.reset();
+    if (pdf) {
+        // Qt does not report a write that failed on the way: a PDF file ends
+        // with its end mark, or it is not whole.
+        if (pdf->Tail(kPdfTail).find(kPdfEnd) == std::string::npos)
+            return qxr::Fail("print", *options.pdf, "impossible d'écrire le fichier PDF", "le fichier est incomplet",
+                        qxr::kExitCannotWrite);
+        if (!pdf->PutInPlace())
+            return qxr::Fail("print", *options.pdf, "impossible d'écrire le fichier PDF", qx::platform::FrenchReason(errno),
+                        qxr::kExitCannotWrite);
+    }
     return qxr::kExitOk;
 }
 

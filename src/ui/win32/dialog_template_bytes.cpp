@@ -1,6 +1,6 @@
 #include "ui/win32/dialog_template_bytes.h"
 
-#include "ui/win32/wide_texts.h"
+#include "platform/win32/system/wide_text.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -121,6 +121,8 @@ DWORD KindStyle(const res::ControlTemplate& control)
     case ControlKind::Edit: return EditStyle(control.style);
     case ControlKind::ListBox: return LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL;
     case ControlKind::ProgressBar: return WS_BORDER;
+    // The frame the picture is shown in.
+    case ControlKind::Picture: return SS_SUNKEN;
     }
     return 0;
 }
@@ -138,7 +140,8 @@ void WriteClass(TemplateWriter& out, ControlKind kind)
 {
     switch (kind) {
     case ControlKind::Icon:
-    case ControlKind::StaticText: out.Ordinal(kStaticAtom); return;
+    case ControlKind::StaticText:
+    case ControlKind::Picture: out.Ordinal(kStaticAtom); return;
     case ControlKind::GroupBox:
     case ControlKind::PushButton:
     case ControlKind::DefPushButton:
@@ -167,7 +170,7 @@ void WriteControl(TemplateWriter& out, const res::ControlTemplate& control)
     if (control.kind == ControlKind::Icon) {
         out.Ordinal(kIconResource);
     } else {
-        out.Text(WideFromUtf8(control.text));
+        out.Text(platform::WideFromUtf8(control.text));
     }
     out.Word(0); // no creation data
 }
@@ -189,11 +192,11 @@ std::vector<std::uint16_t> BuildDialogTemplate(const res::DialogTemplate& dialog
     out.Short(dialog.rect.cy);
     out.Word(0); // no menu
     out.Word(0); // the dialog class
-    out.Text(WideFromUtf8(dialog.caption));
+    out.Text(platform::WideFromUtf8(dialog.caption));
     out.Word(static_cast<std::uint16_t>(dialog.pointSize));
     out.Word(FW_NORMAL);
     out.Word(static_cast<std::uint16_t>(DEFAULT_CHARSET << 8)); // not italic, then the character set
-    out.Text(WideFromUtf8(dialog.fontName));
+    out.Text(platform::WideFromUtf8(dialog.fontName));
     for (const res::ControlTemplate& control : dialog.controls) WriteControl(out, control);
     return out.Take();
 }
