@@ -179,6 +179,9 @@ class ScaleTest(OwnServerTest):
         report.key("alt+e")
         save = xs.wait_for("the save dialog", lambda: self.other_windows(process))[0]
         save.key("ctrl+a")
+        # The path's completion list opens under the line; a pointer left
+        # there by an earlier drag would choose one of its folders on Return.
+        xs.run("xdotool", "mousemove", "0", "0")
         xs.run("xdotool", "type", "--delay", "10", path)
         xs.run("xdotool", "key", "Return")
         xs.wait_for("the pick surface", lambda: self.surfaces(process))
