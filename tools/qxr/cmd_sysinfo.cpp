@@ -5,11 +5,16 @@
 
 #include "platform/file_problem.h"
 
-#include "wiring/posix/local_system_services.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "sysinfo/sysinfo.h"
 #include "text/cp1252.h"
+#include "text/utf8_path.h"
+#ifdef _WIN32
+#include "wiring/win32/local_system_services.h"
+#else
+#include "wiring/posix/local_system_services.h"
+#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -54,7 +59,7 @@ int RunSysinfo(const std::vector<std::string>& args)
     if (args.size() != 1 || args[0].empty()) return qxr::WrongArguments(kUsage);
     const std::string installDir = InstallDir(args[0]);
     std::error_code error;
-    const bool isDirectory = std::filesystem::is_directory(installDir, error);
+    const bool isDirectory = std::filesystem::is_directory(qx::text::PathFromUtf8(installDir), error);
 
     const qx::wiring::LocalSystemServices system;
     CReportRecord record;
@@ -63,7 +68,7 @@ int RunSysinfo(const std::vector<std::string>& args)
     if (!qxr::WriteStandardOutput("sysinfo", text)) return qxr::kExitCannotWrite;
     if (!isDirectory)
         return qxr::Fail("sysinfo", args[0], "ce n'est pas un dossier",
-                         error ? qx::platform::FrenchReason(error.value()) : std::string{}, qxr::kExitNoInput);
+                         error ? qx::platform::FrenchReason(error.default_error_condition().value()) : std::string{}, qxr::kExitNoInput);
     return qxr::kExitOk;
 }
 

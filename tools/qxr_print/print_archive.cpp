@@ -1,4 +1,4 @@
-#include "print_command.h"
+#include "print_archive.h"
 
 #include "command_messages.h"
 #include "exit_codes.h"
@@ -7,17 +7,13 @@
 #include "report_status.h"
 
 #include "platform/file_status.h"
-#include "platform/qt/printer/printer_dialog.h"
 #include "print/document_name.h"
 #include "print/local_time.h"
 #include "print/print_report.h"
 #include "report/archive/report_reprint.h"
 
-#include <QApplication>
-
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -68,15 +64,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args)
     return options;
 }
 
-bool HasDisplay()
-{
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') return true;
-    }
-    return false;
-}
-
 // The job or file that takes the printout is the output that could not be
 // used.
 int NotPrinted(const std::string& archive, const std::string& why)
@@ -84,7 +71,7 @@ int NotPrinted(const std::string& archive, const std::string& why)
     return qxr::Fail("print", archive, "rien n'a été imprimé", why, qxr::kExitCannotWrite);
 }
 
-int PrintArchive(const Options& options)
+int PrintArchive(const Options& options, qxr::PrintDevices& devices)
 {
     // The PDF file would replace the archive it is made from.
     if (options.pdf && qx::platform::NameOneFile(*options.pdf, options.archive)) {
@@ -107,19 +94,13 @@ int PrintArchive(const Options& options)
         return qxr::kExitUsage;
     }
 
-    // Straight to a file, no display is needed: Qt's offscreen platform.
-    if (options.pdf && !HasDisplay()) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (!HasDisplay()) return NotPrinted(options.archive, "pas d'affichage pour la boîte d'impression (--pdf FICHIER)");
-    int argc = 1;
-    char name[] = "qxr";
-    char* argv[] = {name, nullptr};
-    const QApplication app(argc, argv);
-
+    if (const std::string why = devices.Prepare(options.pdf.has_value()); !why.empty())
+        return NotPrinted(options.archive, why);
     const std::string documentName = qx::print::ReportDocumentName(reprint->record.m_identity.m_strSerial, reprint->number);
+    std::string why;
     std::unique_ptr<qx::platform::Printer> printer =
-        options.pdf ? qx::platform::qt::MakePdfPrinter(QString::fromLocal8Bit(options.pdf->c_str()), documentName)
-                    : qx::platform::qt::ChoosePrinter(nullptr, documentName);
-    if (!printer) return NotPrinted(options.archive, "impression annulée");
+        options.pdf ? devices.Pdf(*options.pdf, documentName, why) : devices.Choose(documentName);
+    if (!printer) return NotPrinted(options.archive, why.empty() ? "impression annulée" : why);
 
     const std::string number = reprint->number;
     const qx::print::Printout printout{{reprint->record, [&number] { return number; }, qx::print::LocalTimeNow},
@@ -137,11 +118,11 @@ int PrintArchive(const Options& options)
 
 namespace qxr {
 
-int RunPrint(const std::vector<std::string>& args)
+int RunPrint(const std::vector<std::string>& args, PrintDevices& devices)
 {
     const std::optional<Options> options = ParseOptions(args);
     if (!options) return WrongArguments(kPrintUsage);
-    return PrintArchive(*options);
+    return PrintArchive(*options, devices);
 }
 
 } // namespace qxr
