@@ -9,6 +9,7 @@
 #include "resources/string_table.h"
 #include "sysinfo/sysinfo.h"
 #include "text/cp1252.h"
+#include "text/path_parts.h"
 #include "text/utf8_path.h"
 #ifdef _WIN32
 #include "wiring/win32/local_system_services.h"
@@ -37,11 +38,12 @@ const char kUsage[] =
     "n'est pas un dossier, les informations sont affichées quand même, sans liste\n"
     "sur disque, et le code de sortie est 66.\n";
 
-// The installation directory as the report dialog has it: exactly one "/" at the end.
+// The installation directory as the report dialog has it: exactly one
+// separator at the end ("/", or "\\" on Windows).
 std::string InstallDir(std::string path)
 {
-    while (path.size() > 1 && path.ends_with('/')) path.pop_back();
-    return path.ends_with('/') ? path : path + "/";
+    while (path.size() > 1 && qx::text::IsPathSeparator(path.back())) path.pop_back();
+    return qx::text::IsPathSeparator(path.back()) ? path : path + qx::text::kPathSeparator;
 }
 
 // The sections in the report text's order, with its labels and line ends.
