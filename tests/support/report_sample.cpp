@@ -3,7 +3,8 @@
 // file, the incident arrow, nfCompacte, the report number in FOLDER's
 // Orvane.ini), with the report text beside it in report.txt. Built for Linux
 // and for Windows from this one source, so that the archives of the two
-// builds can be compared byte for byte. Prints the archive's name.
+// builds can be compared byte for byte. Prints the archive's name and the
+// subject of the message handed to the mail program.
 
 #include "report/archive/report_text.h"
 #include "report/email/email_archive.h"
@@ -82,5 +83,6 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("%s\n", text::FileNamePart(archive).c_str());
+    for (const platform::MailMessage& message : mail.messages) std::printf("%s\n", message.subject.c_str());
     return 0;
 }
