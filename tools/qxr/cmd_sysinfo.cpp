@@ -5,17 +5,13 @@
 
 #include "platform/file_problem.h"
 
+#include "wiring/local_system_services.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "sysinfo/sysinfo.h"
 #include "text/cp1252.h"
 #include "text/path_parts.h"
 #include "text/utf8_path.h"
-#ifdef _WIN32
-#include "wiring/win32/local_system_services.h"
-#else
-#include "wiring/posix/local_system_services.h"
-#endif
 
 #include <cstdio>
 #include <filesystem>

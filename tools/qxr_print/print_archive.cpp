@@ -100,7 +100,9 @@ int PrintArchive(const Options& options, qxr::PrintDevices& devices)
     std::string why;
     std::unique_ptr<qx::platform::Printer> printer =
         options.pdf ? devices.Pdf(*options.pdf, documentName, why) : devices.Choose(documentName);
-    if (!printer) return NotPrinted(options.archive, why.empty() ? "impression annulée" : why);
+    if (!printer && !why.empty())
+        return qxr::Fail("print", *options.pdf, "impossible d'écrire le fichier PDF", why, qxr::kExitCannotWrite);
+    if (!printer) return NotPrinted(options.archive, "impression annulée");
 
     const std::string number = reprint->number;
     const qx::print::Printout printout{{reprint->record, [&number] { return number; }, qx::print::LocalTimeNow},
@@ -111,6 +113,10 @@ int PrintArchive(const Options& options, qxr::PrintDevices& devices)
     if (qx::print::PrintReport(*printer, printout) != qx::print::JobOutcome::Printed)
         return NotPrinted(options.archive, "l'impression n'a pas pu commencer");
     printer.reset();
+    if (options.pdf) {
+        if (const std::string why = devices.FinishPdf(); !why.empty())
+            return qxr::Fail("print", *options.pdf, "impossible d'écrire le fichier PDF", why, qxr::kExitCannotWrite);
+    }
     return qxr::kExitOk;
 }
 

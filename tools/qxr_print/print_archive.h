@@ -24,10 +24,15 @@ public:
     // The printer chosen in the desktop's print dialog; null when cancelled.
     virtual std::unique_ptr<qx::platform::Printer> Choose(const std::string& documentName) = 0;
 
-    // A printer that writes the PDF file `path`; null, and `why` when there
-    // is more to say than that it was cancelled, when there is none.
+    // A printer that writes the PDF file `path`; null, and `why` the file
+    // cannot be written when there is more to say than that it was
+    // cancelled, when there is none.
     virtual std::unique_ptr<qx::platform::Printer> Pdf(const std::string& path, const std::string& documentName,
                                                        std::string& why) = 0;
+
+    // Once the job to the PDF printer has ended: the file put under its name
+    // where the devices write it beside; why it is not whole, or "".
+    virtual std::string FinishPdf() = 0;
 };
 
 // Runs the command on `args` as qxr's command table hands them on (help

@@ -1,11 +1,17 @@
 #include "qt_print_devices.h"
 
+#include "platform/file_problem.h"
 #include "platform/qt/printer/printer_dialog.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace qxr {
 namespace {
+
+// A PDF file ends with this mark, and a line end or two.
+constexpr const char* kPdfEnd = "%%EOF";
+constexpr std::size_t kPdfTail = 8;
 
 bool HasDisplay()
 {
@@ -33,9 +39,24 @@ std::unique_ptr<qx::platform::Printer> QtPrintDevices::Choose(const std::string&
 }
 
 std::unique_ptr<qx::platform::Printer> QtPrintDevices::Pdf(const std::string& path, const std::string& documentName,
-                                                           std::string& /*why*/)
+                                                           std::string& why)
 {
-    return qx::platform::qt::MakePdfPrinter(QString::fromLocal8Bit(path.c_str()), documentName);
+    m_pdf = qx::platform::BesideFile::Create(path);
+    if (!m_pdf) {
+        why = qx::platform::FrenchReason(errno);
+        return nullptr;
+    }
+    return qx::platform::qt::MakePdfPrinter(QString::fromLocal8Bit(m_pdf->WriterPath().c_str()), documentName);
+}
+
+std::string QtPrintDevices::FinishPdf()
+{
+    if (!m_pdf) return {};
+    // Qt does not report a write that failed on the way: a PDF file ends
+    // with its end mark, or it is not whole.
+    if (m_pdf->Tail(kPdfTail).find(kPdfEnd) == std::string::npos) return "le fichier est incomplet";
+    if (!m_pdf->PutInPlace()) return qx::platform::FrenchReason(errno);
+    return {};
 }
 
 } // namespace qxr

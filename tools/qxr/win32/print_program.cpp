@@ -28,6 +28,9 @@ public:
                   "sans --pdf, choisissez une autre imprimante";
         return printer;
     }
+
+    // The spooler writes the file once the job has left: nothing more to do.
+    std::string FinishPdf() override { return {}; }
 };
 
 } // namespace
