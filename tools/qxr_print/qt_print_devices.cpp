@@ -41,11 +41,12 @@ std::unique_ptr<qx::platform::Printer> QtPrintDevices::Choose(const std::string&
 std::unique_ptr<qx::platform::Printer> QtPrintDevices::Pdf(const std::string& path, const std::string& documentName,
                                                            std::string& why)
 {
-    m_pdf = qx::platform::BesideFile::Create(path);
-    if (!m_pdf) {
+    std::optional<qx::platform::BesideFile> made = qx::platform::BesideFile::Create(path);
+    if (!made) {
         why = qx::platform::FrenchReason(errno);
         return nullptr;
     }
+    m_pdf.emplace(std::move(*made));
     return qx::platform::qt::MakePdfPrinter(QString::fromLocal8Bit(m_pdf->WriterPath().c_str()), documentName);
 }
 
