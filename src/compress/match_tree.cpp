@@ -355,7 +355,7 @@ QX_HOT_INLINE std::uint32_t Unlink(const Tables& t, std::uint32_t cur, std::uint
 // is known without a walk (it is the held leaf when that byte agrees).
 //
 // After a held run could not start, the next attempt waits this many positions.
-constexpr std::uint32_t kHeldRetryGap = 64;
+constexpr std::uint32_t kHeldRetryGap = 16;
 
 struct HeldLeaf {
     std::uint32_t leaf;
@@ -540,6 +540,10 @@ std::uint32_t HeldRun(const Tables& t, std::uint32_t next, std::uint32_t last, s
     const std::uint32_t first = pos + 1;
     if (first < kFirstRoot || first >= next) return 0;
     const std::uint32_t period = next - first;
+    // A run whose first step already fails (the leaf at next still in the
+    // tree, or the 256th bytes differing) is not worth holding the leaves for.
+    const std::uint8_t* const last256 = t.window() + kMaxMatchLength - 1;
+    if (t.parent(next) != 0 || last256[next] != last256[next - period]) return 0;
     std::uint32_t end;
     switch (period) {
     case 1: end = HeldRunAt<1>(t, first, next, last); break;
