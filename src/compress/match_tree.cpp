@@ -432,16 +432,16 @@ QX_HOT_INLINE std::uint32_t HeldStepsCarried(const Tables& t, HeldLeaf (&held)[P
 
 // The first position from x on, before `end` (else end), whose leaf is
 // still in the tree (it would have to leave the history first). Reads the
-// parents of four leaves at a time.
+// parents of eight leaves at a time.
 inline std::uint32_t FirstLeafInTree(const Tables& t, std::uint32_t x, std::uint32_t end)
 {
     static_assert(sizeof(Link) == 4 && offsetof(Link, parent) == 0);
     constexpr std::uint64_t kParents = std::endian::native == std::endian::little ? 0x0000FFFF0000FFFFull
                                                                                  : 0xFFFF0000FFFF0000ull;
-    for (; x + 4 <= end; x += 4) {
-        std::uint64_t pairs[2];
+    for (; x + 8 <= end; x += 8) {
+        std::uint64_t pairs[4];
         std::memcpy(pairs, &t.link(x), sizeof pairs);
-        if (((pairs[0] | pairs[1]) & kParents) != 0) break;
+        if (((pairs[0] | pairs[1] | pairs[2] | pairs[3]) & kParents) != 0) break;
     }
     while (x < end && t.parent(x) == 0) ++x;
     return x;
