@@ -13,7 +13,7 @@
 #include "ui/dialog.h"
 #include "ui/wait_cursor.h"
 #include "ui/win32/win32_dialog_window.h"
-#include "ui/win32/wide_texts.h"
+#include "platform/win32/system/wide_text.h"
 #include "timer_script.h"
 #include "wine_test_support.h"
 
@@ -101,7 +101,7 @@ void CheckTemplate(const res::DialogTemplate& tmpl)
     g_checks.Expect(window != nullptr, name + " has a window");
     if (window == nullptr) return;
 
-    ExpectText(WindowText(window), ui::WideFromUtf8(tmpl.caption), name + " caption");
+    ExpectText(WindowText(window), platform::WideFromUtf8(tmpl.caption), name + " caption");
     g_checks.ExpectEq(HasStyle(window, WS_SYSMENU), (tmpl.style & res::kDlgSysMenu) != 0, name + " system menu");
     g_checks.ExpectEq(HasStyle(window, WS_VISIBLE), (tmpl.style & res::kDlgVisible) != 0, name + " shown at once");
 
@@ -128,7 +128,7 @@ void CheckTemplate(const res::DialogTemplate& tmpl)
         }
         if (control.kind != ControlKind::Edit && control.kind != ControlKind::Icon &&
             control.kind != ControlKind::ProgressBar) {
-            ExpectText(WindowText(child), ui::WideFromUtf8(control.text), what + " text");
+            ExpectText(WindowText(child), platform::WideFromUtf8(control.text), what + " text");
         }
 
         // The dialog manager places a control at its converted corner with
