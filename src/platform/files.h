@@ -112,4 +112,15 @@ public:
 // The files of this machine, as the tester names them.
 Files& LocalFiles();
 
+// Writes `bytes` as the whole file at `path`: it appears under its name
+// only whole (written beside it, renamed over it, never through a link
+// already at the name). False on any failure.
+inline bool WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes)
+{
+    const std::unique_ptr<OutputFile> file = LocalFiles().Open(path, OpenMode::Whole);
+    if (!file) return false;
+    const bool written = file->Write(bytes) == bytes.size();
+    return file->Close() && written;
+}
+
 } // namespace qx::platform

@@ -9,10 +9,10 @@ namespace qx::res {
 
 const DialogTemplate* FindDialogTemplate(int id)
 {
-    static constexpr std::array<const DialogTemplate*, 8> kDialogs = {
+    static constexpr std::array<const DialogTemplate*, 9> kDialogs = {
         &detail::kAboutDialog,      &detail::kReportDialog, &detail::kIdentityDialog,
         &detail::kStartNoticeDialog, &detail::kProgressDialog, &detail::kMailNoticeDialog,
-        &detail::kBusyDialog,       &detail::kCaptureNoticeDialog,
+        &detail::kBusyDialog,       &detail::kCaptureNoticeDialog, &detail::kViewerDialog,
     };
     const auto found = std::ranges::find(kDialogs, id, &DialogTemplate::id);
     return found == kDialogs.end() ? nullptr : *found;

@@ -15,6 +15,7 @@ extern const DialogTemplate kProgressDialog;
 extern const DialogTemplate kMailNoticeDialog;
 extern const DialogTemplate kBusyDialog;
 extern const DialogTemplate kCaptureNoticeDialog;
+extern const DialogTemplate kViewerDialog;
 
 // Styles shared by several dialogs.
 inline constexpr std::uint32_t kNoticeDialogStyle =

@@ -14,6 +14,7 @@ enum DialogId : int {
     kDialogMailNotice = 140,
     kDialogBusy = 141,
     kDialogCaptureNotice = 147,
+    kDialogViewer = 148,
 };
 
 enum ImageId : int {
@@ -54,6 +55,13 @@ enum ControlId : int {
     kIdTitle = 1073,
     kIdPrintButton = 1074,
     kIdHelp = 57670,            // the platform's help command
+
+    // Report viewer: the report dialog's controls, the identity fields and
+    // these.
+    kIdScreenImage = 1075,
+    kIdActualSize = 1076,
+    kIdFilesOnDisk = 1077,
+    kIdSaveImageButton = 1078,
 
     // Notices.
     kIdDontShowAgain = 1048,

@@ -24,6 +24,7 @@ enum class ControlKind {
     Edit,
     ListBox,
     ProgressBar,
+    Picture,       // an image shown whole in its box, or at its own size with scroll bars
 };
 
 enum ControlStyle : std::uint32_t {

@@ -66,6 +66,9 @@ enum StringId : int {
     kPickHint = 159,             // what the mouse and the keys do on the pick surface
     kDll16ListCut = 160,         // "%1": the bytes of lstdll16.exe's file that were read
     kNameIdentityButton = 161,   // what a screen reader says for the "..." button
+    kViewerCaption = 162,        // "%1": the archive's name, "%2": the report number, "%3": its date
+    kImageFileFilter = 163,      // the viewer's save dialog filter list
+    kMsgImageNotSaved = 164,     // "%1": the image file's path
 };
 
 } // namespace qx::res

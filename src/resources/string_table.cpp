@@ -113,6 +113,9 @@ constexpr Entry kEntries[] = {
      "Espace : un coin du masque, flèches, Espace : le poser."},
     {kDll16ListCut, "(liste tronquée : seuls les %1 premiers octets du fichier de lstdll16.exe sont lus)"},
     {kNameIdentityButton, "Identité du testeur"},
+    {kViewerCaption, "QXBêta - %1 - rapport n° %2 du %3"},
+    {kImageFileFilter, "Images PNG (*.png)|*.png||"},
+    {kMsgImageNotSaved, "L'image n'a pas pu être enregistrée dans le fichier :\r\n%1"},
 };
 
 static_assert(std::ranges::is_sorted(kEntries, {}, &Entry::id));

@@ -16,7 +16,8 @@ using res::ControlTemplate;
 // Kinds that show no text of their own and take their name from a label.
 bool NamedByLabel(ControlKind kind)
 {
-    return kind == ControlKind::Edit || kind == ControlKind::ListBox || kind == ControlKind::ProgressBar;
+    return kind == ControlKind::Edit || kind == ControlKind::ListBox || kind == ControlKind::ProgressBar ||
+           kind == ControlKind::Picture;
 }
 
 bool IsButton(ControlKind kind)

@@ -6,6 +6,7 @@
 // edit's lines end with "\r\n". What a kind does not have does nothing
 // (or gives an empty text, 0 or -1).
 
+#include "bitmap/bitmap.h"
 #include "ui/logical_font.h"
 
 #include <string>
@@ -43,6 +44,12 @@ public:
     virtual void SetFont(const LogicalFont& font) = 0;
 
     virtual bool IsWindowEnabled() const = 0;
+
+    // A picture shows `image` (a copy), whole in its box at first.
+    virtual void SetImage(const Bitmap& image) = 0;
+    // A picture shows its image at its own size, with scroll bars where it
+    // is larger than the box, or scaled down to fit the box again.
+    virtual void SetActualSize(bool actualSize) = 0;
 
     // The control takes the keyboard focus; an edit's whole text is selected.
     virtual void SetFocusAndSelectAll() = 0;

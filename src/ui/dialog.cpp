@@ -80,6 +80,11 @@ void CDialog::SetForegroundWindow()
     if (m_window) m_window->SetForegroundWindow();
 }
 
+void CDialog::SetCaption(std::string_view text)
+{
+    if (m_window) m_window->SetCaption(text);
+}
+
 Control* CDialog::GetDlgItem(int controlId) const
 {
     return m_window ? m_window->GetDlgItem(controlId) : nullptr;

@@ -67,6 +67,8 @@ public:
     void UpdateWindow();
     // Brings the window to the front once it is shown.
     void SetForegroundWindow();
+    // The running window's caption. Windows-1252 text.
+    void SetCaption(std::string_view text);
 
     // The control `controlId`, or null when the window is not open or the
     // template has no such control.

@@ -44,6 +44,8 @@ public:
     virtual void UpdateWindow() = 0;
     // Brings the window to the front once it is shown.
     virtual void SetForegroundWindow() = 0;
+    // The window's caption. Windows-1252 text.
+    virtual void SetCaption(std::string_view text) = 0;
 
     // The control `controlId`, or null when the template has no such control.
     virtual Control* GetDlgItem(int controlId) const = 0;

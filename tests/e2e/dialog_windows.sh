@@ -1,5 +1,45 @@
-# Helpers of the desktop scripts under Xvfb: waiting, and the windows of
-# QXBêta found by their size and caption. Sourced; the script defines fail().
+# Helpers of the desktop scripts under Xvfb: their start, waiting, and the
+# windows of QXBêta found by their size and caption. Sourced; the script
+# defines fail() and sets bin to the folder of the programs.
+
+# Skips the test (exit 77) unless every tool named is on the PATH.
+need_tools() {
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+  done
+}
+
+# Skips the test unless every program named is built in $bin.
+need_programs() {
+  for program in "$@"; do
+    [ -x "$bin/$program" ] || { echo "SKIP: $bin/$program is not built"; exit 77; }
+  done
+}
+
+# Runs the script (its path and arguments follow SCREEN) again on an X server
+# of its own with a screen of SCREEN (WIDTHxHEIGHTxDEPTH), unless it runs on
+# one already.
+run_on_own_display() {
+  local screen=$1
+  shift
+  if [ -z "${QX_E2E_DISPLAY_READY:-}" ]; then
+    export QX_E2E_DISPLAY_READY=1 QX_BIN_DIR=$bin
+    exec xvfb-run -a -s "-screen 0 $screen" "$@"
+  fi
+}
+
+# A private work folder in $work, named after NAME; on exit the processes
+# listed in pids are ended and the folder removed.
+make_work_folder() {
+  work=$(mktemp -d "${TMPDIR:-/tmp}/qx-$1-XXXXXX")
+  pids=()
+  trap end_work EXIT
+}
+end_work() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
 
 # Waits up to 20 seconds for a command to succeed.
 wait_for() {

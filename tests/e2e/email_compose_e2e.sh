@@ -15,24 +15,12 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=${QX_BIN_DIR:-$here/../../build/bin}
 
-for tool in xvfb-run xdotool xclip xdg-email /usr/bin/python3; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-done
-[ -x "$bin/qxbeta" ] || { echo "SKIP: $bin/qxbeta is not built"; exit 77; }
-
-if [ -z "${QX_E2E_DISPLAY_READY:-}" ]; then
-  export QX_E2E_DISPLAY_READY=1 QX_BIN_DIR=$bin
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/qx-compose-e2e-XXXXXX")
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=dialog_windows.sh
+source "$here/dialog_windows.sh"
+need_tools xvfb-run xdotool xclip xdg-email /usr/bin/python3
+need_programs qxbeta
+run_on_own_display 1024x768x24 "$0" "$@"
+make_work_folder compose-e2e
 
 fail() {
   echo "FAIL: $*" >&2
@@ -40,8 +28,6 @@ fail() {
   exit 1
 }
 
-# shellcheck source=dialog_windows.sh
-source "$here/dialog_windows.sh"
 message_box() { windows | awk '$2 < 500 && !/QXBêta - /' | head -1 | cut -d' ' -f1; }
 message_shown() { [ -n "$(message_box)" ]; }
 recorded() { [ -s "$work/mailer-args" ]; }

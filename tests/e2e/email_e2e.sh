@@ -17,24 +17,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 bin=${QX_BIN_DIR:-$here/../../build/bin}
 output=${1:-}
 
-for tool in xvfb-run xdotool xclip import /usr/bin/python3; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-done
-[ -x "$bin/qxbeta" ] && [ -x "$bin/qxr" ] || { echo "SKIP: $bin/qxbeta or $bin/qxr is not built"; exit 77; }
-
-if [ -z "${QX_E2E_DISPLAY_READY:-}" ]; then
-  export QX_E2E_DISPLAY_READY=1 QX_BIN_DIR=$bin
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/qx-email-e2e-XXXXXX")
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=dialog_windows.sh
+source "$here/dialog_windows.sh"
+need_tools xvfb-run xdotool xclip import /usr/bin/python3
+need_programs qxbeta qxr
+run_on_own_display 1024x768x24 "$0" "$@"
+make_work_folder email-e2e
 
 fail() {
   echo "FAIL: $*" >&2
@@ -45,8 +33,6 @@ fail() {
 
 shot() { import -window root "$work/shots/$1.png"; }
 
-# shellcheck source=dialog_windows.sh
-source "$here/dialog_windows.sh"
 no_temp_files() { ! ls "$1"/QX*.TMP >/dev/null 2>&1; }
 archive_done() { [ -s "$1" ] && no_temp_files "$(dirname "$1")" && ! notice_shown; }
 

@@ -2,7 +2,8 @@
 """The report archive's file type as a desktop sees it: the package's
 shared-mime-info rule, compiled with update-mime-database into a scratch XDG
 tree beside the freedesktop.org types, and asked through xdg-mime (GIO's
-guess, as under GNOME).
+guess, as under GNOME); and the package's desktop entry, indexed there with
+update-desktop-database, as the program that opens it.
 
 Packed archives are known by their header whatever their name; a plain copy,
 which is the report file itself (a bitmap file followed by the text), carries
@@ -61,6 +62,12 @@ class MimeType(unittest.TestCase):
         cls.root = tempfile.mkdtemp(prefix="qx-mime-")
         packages = os.path.join(cls.root, "data", "mime", "packages")
         os.makedirs(packages)
+        applications = os.path.join(cls.root, "data", "applications")
+        os.makedirs(applications)
+        os.makedirs(os.path.join(cls.root, "config"))
+        shutil.copy(os.path.join(SOURCE, "packaging", "qxbeta.desktop"), applications)
+        if shutil.which("update-desktop-database"):
+            subprocess.run(["update-desktop-database", applications], check=True, capture_output=True)
         shutil.copy("/usr/share/mime/packages/freedesktop.org.xml", packages)
         shutil.copy(os.path.join(SOURCE, "packaging", "mime", "qxbeta.xml"), packages)
         subprocess.run(["update-mime-database", os.path.join(cls.root, "data", "mime")], check=True,
@@ -86,13 +93,38 @@ class MimeType(unittest.TestCase):
             f.write(data)
         return path
 
-    def filetype(self, name, data):
+    def xdg_mime(self, *args, desktop="GNOME"):
         env = dict(os.environ, XDG_DATA_DIRS=os.path.join(self.root, "data"),
-                   XDG_DATA_HOME=os.path.join(self.root, "home"), XDG_CURRENT_DESKTOP="GNOME")
-        run = subprocess.run(["xdg-mime", "query", "filetype", self.put(name, data)], env=env,
-                             capture_output=True, text=True)
+                   XDG_DATA_HOME=os.path.join(self.root, "home"), XDG_CONFIG_HOME=os.path.join(self.root, "config"),
+                   XDG_CURRENT_DESKTOP=desktop)
+        env.pop("DESKTOP_SESSION", None)
+        run = subprocess.run(["xdg-mime", "query", *args], env=env, capture_output=True, text=True)
         self.assertEqual(run.returncode, 0, run.stderr)
         return run.stdout.strip()
+
+    def filetype(self, name, data):
+        return self.xdg_mime("filetype", self.put(name, data))
+
+    def test_the_desktop_entry_opens_the_archives(self):
+        # Under GNOME (GIO) and on a desktop that xdg-mime does not know
+        # (mimeapps.list and the index of update-desktop-database).
+        for desktop in ("GNOME", "X-Generic"):
+            with self.subTest(desktop=desktop):
+                found = self.filetype("DUPONT09.QXR", self.packed)
+                self.assertEqual(self.xdg_mime("default", found, desktop=desktop), "qxbeta.desktop")
+
+    def test_the_desktop_entry_takes_the_files_it_is_given(self):
+        entry = {}
+        with open(os.path.join(SOURCE, "packaging", "qxbeta.desktop"), encoding="utf-8") as f:
+            for line in f:
+                key, _, value = line.strip().partition("=")
+                entry.setdefault(key, value)
+        self.assertIn(TYPE, entry["MimeType"].split(";"))
+        self.assertEqual(entry["Exec"].split()[-1], "%F")
+        if shutil.which("desktop-file-validate"):
+            run = subprocess.run(["desktop-file-validate", os.path.join(SOURCE, "packaging", "qxbeta.desktop")],
+                                 capture_output=True, text=True)
+            self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
 
     def test_packed_archives_by_their_header_whatever_their_name(self):
         windows = with_header(self.packed, name=b"C:\\WINDOWS\\TEMP\\QX1A2B.TMP")

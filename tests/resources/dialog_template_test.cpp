@@ -22,7 +22,7 @@ const DialogTemplate& Dialog(int id)
     return dialog ? *dialog : kEmpty;
 }
 
-constexpr int kAllDialogs[] = {100, 102, 130, 134, 139, 140, 141, 147};
+constexpr int kAllDialogs[] = {100, 102, 130, 134, 139, 140, 141, 147, 148};
 
 TEST(DialogTemplates, EveryDialogWithItsSizeAndControlCount)
 {

@@ -115,13 +115,16 @@ TEST(StringTable, EveryTextByteForByte)
               "Espace : un coin du masque, fl\xE8" "ches, Espace : le poser."},
         {160, "(liste tronqu\xE9" "e : seuls les %1 premiers octets du fichier de lstdll16.exe sont lus)"},
         {161, "Identit\xE9 du testeur"},
+        {162, "QXB\xEAta - %1 - rapport n\xB0 %2 du %3"},
+        {163, "Images PNG (*.png)|*.png||"},
+        {164, "L'image n'a pas pu \xEAtre enregistr\xE9" "e dans le fichier :\r\n%1"},
     };
     for (const Case& c : cases) EXPECT_EQ(LoadResString(c.id), c.expected) << "text " << c.id;
 }
 
 TEST(StringTable, NumbersWithoutTextGiveEmpty)
 {
-    for (int id : {-1, 0, 100, 102, 109, 146, 162, 1000, 57670}) {
+    for (int id : {-1, 0, 100, 102, 109, 146, 165, 1000, 57670}) {
         EXPECT_EQ(LoadResString(id), "") << "text " << id;
     }
 }

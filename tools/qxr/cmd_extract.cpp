@@ -7,7 +7,7 @@
 #include "bitmap/png_writer.h"
 #include "platform/file_problem.h"
 #include "platform/files.h"
-#include "read_report.h"
+#include "report/archive/report_read.h"
 #include "text/cp1252.h"
 
 #include <cerrno>
@@ -41,17 +41,6 @@ const char kUsage[] =
     "est vérifiée avant chaque écriture. Un rapport plus grand que 64 Mio d'image\n"
     "(16 777 216 pixels au plus) et 4 Mio de texte est refusé sans être décompressé.\n";
 
-// The file appears under its name only whole: written beside it, renamed
-// over it, never through a link already at the name.
-bool WriteWholeFile(const fs::path& path, std::span<const std::uint8_t> bytes)
-{
-    const std::unique_ptr<qx::platform::OutputFile> file =
-        qx::platform::LocalFiles().Open(path.string(), qx::platform::OpenMode::Whole);
-    if (!file) return false;
-    const bool written = file->Write(bytes) == bytes.size();
-    return file->Close() && written;
-}
-
 std::span<const std::uint8_t> AsBytes(const std::string& s)
 {
     return std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
@@ -63,7 +52,7 @@ int Extract(const std::vector<std::string>& args)
     const std::string& archive = args[0];
     const fs::path dir = args[1];
 
-    const qx::report::ReportResult result = qxr::ReadReport(archive);
+    const qx::report::ReportResult result = qx::report::ReadReport(archive);
     if (result.error != qx::report::ReportError::None) {
         std::fprintf(stderr, "qxr extract: %s\n", qx::report::DescribeReportError(result.error, archive).c_str());
         return qxr::StatusOf(result.error);
@@ -94,7 +83,7 @@ int Extract(const std::vector<std::string>& args)
     for (const auto& output : outputs) {
         const fs::path path = dir / output.name;
         errno = 0;
-        if (WriteWholeFile(path, output.bytes)) continue;
+        if (qx::platform::WriteWholeFile(path.string(), output.bytes)) continue;
         const int reason = errno;
         for (const auto& written : outputs) fs::remove(dir / written.name, error);
         return qxr::Fail("extract", path.string(), "impossible d'écrire le fichier",

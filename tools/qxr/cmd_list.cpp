@@ -12,7 +12,7 @@
 #include "platform/file_problem.h"
 #include "platform/file_status.h"
 #include "qxcompress.h"
-#include "read_report.h"
+#include "report/archive/report_read.h"
 #include "text/cp1252.h"
 #include "text/terminal_text.h"
 
@@ -81,7 +81,7 @@ std::string Row(const std::string& method, const std::string& packed, const std:
 // The report line: what the member holds when it is a report.
 int ReportLine(const std::string& archive, std::string& out)
 {
-    const qx::report::ReportResult result = qxr::ReadReport(archive);
+    const qx::report::ReportResult result = qx::report::ReadReport(archive);
     if (result.error == qx::report::ReportError::None) {
         out += "Rapport QXBêta : image d'écran de " + std::to_string(result.report.image.width) + " × " +
                std::to_string(result.report.image.height) + " pixels (" +

@@ -4,7 +4,7 @@
 #include "report_status.h"
 #include "standard_output.h"
 
-#include "read_report.h"
+#include "report/archive/report_read.h"
 #include "text/cp1252.h"
 #include "text/terminal_text.h"
 
@@ -27,7 +27,7 @@ int Show(const std::vector<std::string>& args)
 {
     if (args.size() != 1) return qxr::WrongArguments(kUsage);
     const std::string& archive = args[0];
-    const qx::report::ReportResult result = qxr::ReadReport(archive);
+    const qx::report::ReportResult result = qx::report::ReadReport(archive);
     if (result.error != qx::report::ReportError::None) {
         std::fprintf(stderr, "qxr show: %s\n", qx::report::DescribeReportError(result.error, archive).c_str());
         return qxr::StatusOf(result.error);

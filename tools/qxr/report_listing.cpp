@@ -54,11 +54,7 @@ ListedReport ReadOne(const std::string& path)
     entry.modified = info->modified;
     entry.record = qx::report::ParseReportText(read.text);
     if (!entry.record)
-        return Unlisted(path,
-                        "L'archive \"" + path +
-                            "\" ne contient pas de rapport QXBêta : le texte qui suit l'image d'écran n'est pas "
-                            "celui d'un rapport.",
-                        kExitDataError);
+        return Unlisted(path, qx::report::DescribeNoReportText(path), kExitDataError);
     entry.reportNumber =
         qx::record::ReportNumberFromArchiveName(BaseName(path), entry.record->m_identity.m_strSerial);
     return entry;

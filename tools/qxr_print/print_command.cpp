@@ -3,16 +3,14 @@
 #include "command_messages.h"
 #include "exit_codes.h"
 #include "print_usage.h"
-#include "read_report.h"
 #include "report_status.h"
 
 #include "platform/file_problem.h"
 #include "platform/file_status.h"
 #include "platform/posix/beside_file.h"
 #include "platform/qt/printer/printer_dialog.h"
-#include "print/document_name.h"
-#include "print/local_time.h"
-#include "print/print_report.h"
+#include "print/reprint.h"
+#include "report/archive/report_read.h"
 #include "report/archive/report_reprint.h"
 
 #include <QApplication>
@@ -99,7 +97,7 @@ int PrintArchive(const Options& options)
                      options.pdf->c_str());
         return qxr::kExitUsage;
     }
-    const qx::report::ReportResult read = qxr::ReadReport(options.archive);
+    const qx::report::ReportResult read = qx::report::ReadReport(options.archive);
     if (read.error != qx::report::ReportError::None) {
         std::fprintf(stderr, "qxr print: %s\n", qx::report::DescribeReportError(read.error, options.archive).c_str());
         return qxr::StatusOf(read.error);
@@ -107,7 +105,7 @@ int PrintArchive(const Options& options)
     std::optional<qx::report::Reprint> reprint = qx::report::MakeReprint(read.report, options.archive);
     if (!reprint)
         return qxr::Fail("print", options.archive, "le texte du rapport est illisible", "", qxr::kExitDataError);
-    qx::Bitmap& image = reprint->image;
+    const qx::Bitmap& image = reprint->image;
     if (options.point && (options.point->x >= image.width || options.point->y >= image.height)) {
         std::fprintf(stderr, "qxr print: le point %d,%d est hors de l'image (%d x %d)\n", options.point->x,
                      options.point->y, image.width, image.height);
@@ -127,19 +125,14 @@ int PrintArchive(const Options& options)
         options.pdf ? qx::platform::BesideFile::Create(*options.pdf) : std::nullopt;
     if (options.pdf && !pdf) return qxr::Fail("print", *options.pdf, "impossible d'écrire le fichier PDF",
                                               qx::platform::FrenchReason(errno), qxr::kExitCannotWrite);
-    const std::string documentName = qx::print::ReportDocumentName(reprint->record.m_identity.m_strSerial, reprint->number);
+    const std::string documentName = qx::print::ReprintDocumentName(*reprint);
     std::unique_ptr<qx::platform::Printer> printer =
         pdf ? qx::platform::qt::MakePdfPrinter(QString::fromLocal8Bit(pdf->WriterPath().c_str()), documentName)
             : qx::platform::qt::ChoosePrinter(nullptr, documentName);
     if (!printer) return NotPrinted(options.archive, "impression annulée");
 
-    const std::string number = reprint->number;
-    const qx::print::Printout printout{{reprint->record, [&number] { return number; }, qx::print::LocalTimeNow},
-                                       documentName,
-                                       qx::print::ScreenImage{image, image.width, image.height},
-                                       options.point.value_or(qx::IncidentPoint{}),
-                                       qx::print::DisplayInfo{}};
-    if (qx::print::PrintReport(*printer, printout) != qx::print::JobOutcome::Printed)
+    if (qx::print::PrintReprint(*printer, *reprint, options.point.value_or(qx::IncidentPoint{})) !=
+        qx::print::JobOutcome::Printed)
         return NotPrinted(options.archive, "l'impression n'a pas pu commencer");
     printer.reset();
     if (pdf) {

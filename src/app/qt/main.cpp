@@ -1,10 +1,12 @@
 // QXBêta: waits beside the Orvane environment for a screenshot on the
-// clipboard and opens an incident report for it.
+// clipboard and opens an incident report for it; given report archives, it
+// shows each in a viewer instead.
 
 #include "app/qt/command_line.h"
 #include "app/core/beta_app.h"
 #include "app/qt/display_session.h"
 #include "app/dialogs/report_app_dialogs.h"
+#include "app/qt/report_viewers.h"
 #include "config/profile.h"
 #include "platform/posix/posix_files.h"
 #include "platform/qt/desktop/data_control_clipboard.h"
@@ -31,6 +33,11 @@
 int main(int argc, char* argv[])
 {
     if (const auto answered = qx::app::AnswerInformationRequest(argc, argv)) return *answered;
+    if (const std::vector<std::string> archives = qx::app::ReportArchiveArguments(argc, argv); !archives.empty()) {
+        QApplication application(argc, argv);
+        QApplication::setWindowIcon(qx::ui::AppIcon());
+        return qx::app::RunReportViewers(archives);
+    }
     qx::app::DisplaySession session = qx::app::ChooseDisplaySession();
     if (session.kind == qx::app::DisplayKind::WaylandUnreachable) {
         std::fprintf(stderr, "%s\n", qx::app::kXWaylandNeeded);

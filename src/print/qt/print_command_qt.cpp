@@ -3,6 +3,7 @@
 #include "platform/qt/common/owner_widget.h"
 #include "platform/qt/printer/printer_dialog.h"
 #include "print/local_time.h"
+#include "print/reprint.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -38,6 +39,11 @@ public:
 std::unique_ptr<report::ReportCommand> MakePrintCommand()
 {
     return std::make_unique<PrintCommand>();
+}
+
+report::ReprintCommand MakeDesktopReprintCommand()
+{
+    return MakeReprintCommand(ChoosePrinterOver);
 }
 
 } // namespace qx::print

@@ -153,4 +153,10 @@ std::string DescribeReportError(ReportError error, const std::string& archivePat
     return {};
 }
 
+std::string DescribeNoReportText(const std::string& archivePath)
+{
+    return "L'archive \"" + archivePath +
+           "\" ne contient pas de rapport QXBêta : le texte qui suit l'image d'écran n'est pas celui d'un rapport.";
+}
+
 } // namespace qx::report

@@ -65,4 +65,7 @@ ReportError CheckReportBitmapHeader(std::span<const std::uint8_t> start, std::ui
 // The French message for `error` (UTF-8), naming the archive.
 std::string DescribeReportError(ReportError error, const std::string& archivePath);
 
+// The French message (UTF-8) for an archive whose text is not a report text.
+std::string DescribeNoReportText(const std::string& archivePath);
+
 } // namespace qx::report

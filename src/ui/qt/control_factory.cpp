@@ -3,6 +3,8 @@
 #include "platform/qt/common/app_icon_image.h"
 #include "ui/qt/edit_input_rule.h"
 #include "ui/qt/group_frame.h"
+#include "ui/qt/group_radio_button.h"
+#include "ui/qt/picture_view.h"
 #include "ui/qt/typed_text_edit.h"
 #include "platform/qt/common/qt_text.h"
 
@@ -161,10 +163,11 @@ std::vector<BuiltControl> BuildControls(const res::DialogTemplate& dialog, QWidg
         case ControlKind::PushButton:
         case ControlKind::DefPushButton: widget = MakePushButton(control, parent); break;
         case ControlKind::AutoCheckBox: widget = new QCheckBox(FromUtf8(control.text), &parent); break;
-        case ControlKind::AutoRadioButton: widget = new QRadioButton(FromUtf8(control.text), &parent); break;
+        case ControlKind::AutoRadioButton: widget = new GroupRadioButton(FromUtf8(control.text), &parent); break;
         case ControlKind::Edit: widget = MakeEdit(control, parent); break;
         case ControlKind::ListBox: widget = new QListWidget(&parent); break;
         case ControlKind::ProgressBar: widget = MakeProgressBar(parent); break;
+        case ControlKind::Picture: widget = new PictureView(&parent); break;
         }
 
         if (control.kind == ControlKind::AutoRadioButton) {

@@ -1,8 +1,10 @@
 #include "ui/qt/qt_control.h"
 
+#include "platform/qt/common/qimage_bitmap.h"
 #include "platform/qt/common/qt_text.h"
 #include "ui/qt/dialog_font.h"
 #include "ui/qt/edit_input_rule.h"
+#include "ui/qt/picture_view.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -92,6 +94,16 @@ void QtControl::SetFocusAndSelectAll()
     m_widget->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(m_widget)) edit->selectAll();
     if (auto* edit = qobject_cast<QPlainTextEdit*>(m_widget)) edit->selectAll();
+}
+
+void QtControl::SetImage(const Bitmap& image)
+{
+    if (auto* picture = qobject_cast<PictureView*>(m_widget)) picture->SetImage(platform::QImageFromBitmap(image));
+}
+
+void QtControl::SetActualSize(bool actualSize)
+{
+    if (auto* picture = qobject_cast<PictureView*>(m_widget)) picture->SetActualSize(actualSize);
 }
 
 QWidget* WidgetOf(const Control* control)

@@ -25,6 +25,8 @@ public:
     void SetFont(const LogicalFont& font) override;
     bool IsWindowEnabled() const override;
     void SetFocusAndSelectAll() override;
+    void SetImage(const Bitmap& image) override;
+    void SetActualSize(bool actualSize) override;
 
 private:
     QPointer<QWidget> m_widget; // owned by the dialog window

@@ -10,6 +10,7 @@
 #include "ui/qt/dialog_font.h"
 #include "ui/qt/qt_dialog_units.h"
 
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -74,9 +75,13 @@ QtDialogWindow::QtDialogWindow(CDialog& owner, const res::DialogTemplate& dialog
     for (const BuiltControl& control : built) {
         if (control.data->id == res::kNoId) continue;
         m_controls.emplace(control.data->id, std::make_unique<QtControl>(*control.widget));
-        if (auto* button = qobject_cast<QPushButton*>(control.widget)) {
+        // A button, and a check box as the platform's do, sends its command
+        // when clicked.
+        if (qobject_cast<QPushButton*>(control.widget) != nullptr ||
+            qobject_cast<QCheckBox*>(control.widget) != nullptr) {
             const int command = control.data->id;
-            connect(button, &QPushButton::clicked, this, [this, command] { m_owner.SendCommand(command); });
+            connect(static_cast<QAbstractButton*>(control.widget), &QAbstractButton::clicked, this,
+                    [this, command] { m_owner.SendCommand(command); });
         }
     }
     // The platform's help key runs the help button's command.
@@ -138,6 +143,11 @@ void QtDialogWindow::SetForegroundWindow()
         raise();
         activateWindow();
     });
+}
+
+void QtDialogWindow::SetCaption(std::string_view text)
+{
+    setWindowTitle(ToQString(text));
 }
 
 Control* QtDialogWindow::GetDlgItem(int controlId) const

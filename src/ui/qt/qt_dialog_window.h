@@ -30,6 +30,7 @@ public:
     bool IsWindowVisible() const override;
     void UpdateWindow() override;
     void SetForegroundWindow() override;
+    void SetCaption(std::string_view text) override;
     Control* GetDlgItem(int controlId) const override;
     BaseUnits Units() const override { return m_units; }
     void AppendSystemMenu(int command, std::string_view text) override;

@@ -121,6 +121,8 @@ DWORD KindStyle(const res::ControlTemplate& control)
     case ControlKind::Edit: return EditStyle(control.style);
     case ControlKind::ListBox: return LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL;
     case ControlKind::ProgressBar: return WS_BORDER;
+    // The frame the picture is shown in.
+    case ControlKind::Picture: return SS_SUNKEN;
     }
     return 0;
 }
@@ -138,7 +140,8 @@ void WriteClass(TemplateWriter& out, ControlKind kind)
 {
     switch (kind) {
     case ControlKind::Icon:
-    case ControlKind::StaticText: out.Ordinal(kStaticAtom); return;
+    case ControlKind::StaticText:
+    case ControlKind::Picture: out.Ordinal(kStaticAtom); return;
     case ControlKind::GroupBox:
     case ControlKind::PushButton:
     case ControlKind::DefPushButton:

@@ -30,6 +30,9 @@ public:
     void SetFont(const LogicalFont& font) override;
     bool IsWindowEnabled() const override;
     void SetFocusAndSelectAll() override;
+    // The Windows program shows no picture yet: its frame stays empty.
+    void SetImage(const Bitmap&) override {}
+    void SetActualSize(bool) override {}
 
 private:
     bool IsOneLineEdit() const;

@@ -183,6 +183,11 @@ void Win32DialogWindow::SetForegroundWindow()
     if (m_window != nullptr) ::SetForegroundWindow(m_window);
 }
 
+void Win32DialogWindow::SetCaption(std::string_view text)
+{
+    if (m_window != nullptr) ::SetWindowTextW(m_window, platform::WideFromCp1252(text).c_str());
+}
+
 Control* Win32DialogWindow::GetDlgItem(int controlId) const
 {
     const auto found = m_controls.find(controlId);

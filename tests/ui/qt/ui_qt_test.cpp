@@ -12,6 +12,7 @@
 #include "ui/data_exchange.h"
 #include "ui/dialog.h"
 #include "ui/qt/group_frame.h"
+#include "ui/qt/picture_view.h"
 #include "ui/qt/qt_dialog_units.h"
 
 #include <QAccessible>
@@ -38,7 +39,7 @@ using res::ControlKind;
 
 constexpr int kAllDialogs[] = {res::kDialogAbout,       res::kDialogReport,   res::kDialogIdentity,
                                res::kDialogStartNotice, res::kDialogProgress, res::kDialogMailNotice,
-                               res::kDialogBusy,        res::kDialogCaptureNotice};
+                               res::kDialogBusy,        res::kDialogCaptureNotice, res::kDialogViewer};
 
 // A dialog with no data of its own: what the template alone gives.
 class TemplateDialog final : public CDialog {
@@ -114,6 +115,10 @@ void ExpectKindAndText(const res::ControlTemplate& control, QWidget* widget, con
         }
         break;
     case ControlKind::ListBox: break;
+    case ControlKind::Picture:
+        ASSERT_NE(qobject_cast<PictureView*>(widget), nullptr) << where;
+        EXPECT_EQ(widget->focusPolicy(), Qt::StrongFocus) << where;
+        break;
     case ControlKind::ProgressBar: {
         auto* bar = qobject_cast<QProgressBar*>(widget);
         ASSERT_NE(bar, nullptr) << where;
@@ -453,6 +458,47 @@ TEST(Accessibility, EveryButtonOfTheReportDialogByKeyboard)
     TemplateDialog report(res::kDialogReport);
     ASSERT_TRUE(report.Create());
     for (const auto& [id, keys] : mnemonics) EXPECT_EQ(test::Item<QPushButton>(report, id)->shortcut(), keys) << id;
+    report.DestroyWindow();
+}
+
+TEST(Accessibility, TheArrowKeysMoveAndCheckWithinARadioGroupOnly)
+{
+    TemplateDialog report(res::kDialogReport);
+    ASSERT_TRUE(report.Create());
+    const auto checked = [&] {
+        std::vector<int> ids;
+        for (int id : {res::kIdReproducibleYes, res::kIdReproducibleNo, res::kIdReproducibleDontKnow,
+                       res::kIdTestMode16, res::kIdTestMode32, res::kIdTestModeDontKnow}) {
+            if (test::Item<QRadioButton>(report, id)->isChecked()) ids.push_back(id);
+        }
+        return ids;
+    };
+    struct Step {
+        Qt::Key key;
+        std::vector<int> checked; // and the focus on the last
+    };
+    // From the group's tab stop; round the end of the group, never into the next.
+    const Step steps[] = {
+        {Qt::Key_Down, {res::kIdReproducibleNo}},
+        {Qt::Key_Right, {res::kIdReproducibleDontKnow}},
+        {Qt::Key_Down, {res::kIdReproducibleYes}},
+        {Qt::Key_Up, {res::kIdReproducibleDontKnow}},
+        {Qt::Key_Left, {res::kIdReproducibleNo}},
+    };
+    QWidget* focus = test::Item(report, res::kIdReproducibleYes);
+    for (const Step& step : steps) {
+        QTest::keyClick(focus, step.key);
+        EXPECT_EQ(checked(), step.checked) << step.key;
+        focus = test::Item(report, step.checked.back());
+        EXPECT_EQ(test::WindowOf(report)->focusWidget(), focus) << step.key;
+    }
+    // Tab from the button the arrows reached goes on to the next group.
+    QTest::keyClick(focus, Qt::Key_Tab);
+    EXPECT_EQ(test::WindowOf(report)->focusWidget(), test::Item(report, res::kIdTestMode16));
+    QTest::keyClick(test::Item(report, res::kIdTestMode16), Qt::Key_Up);
+    EXPECT_EQ(checked(), (std::vector<int>{res::kIdReproducibleNo, res::kIdTestModeDontKnow}));
+    QTest::keyClick(test::Item(report, res::kIdTestModeDontKnow), Qt::Key_Backtab);
+    EXPECT_EQ(test::WindowOf(report)->focusWidget(), test::Item(report, res::kIdReproducibleYes));
     report.DestroyWindow();
 }
 

@@ -47,6 +47,12 @@ private:
 
 std::optional<std::string> RunSaveArchiveDialog(QWidget* parent, const std::string& defaultName)
 {
+    return RunSaveFileDialog(parent, defaultName, kDefaultSuffix, res::kArchiveFileFilter);
+}
+
+std::optional<std::string> RunSaveFileDialog(QWidget* parent, const std::string& defaultName, const char* suffix,
+                                             int filterText)
+{
     const FrenchQtTexts french;
     QFileDialog dialog(parent);
     dialog.setObjectName("saveArchiveDialog");
@@ -56,9 +62,9 @@ std::optional<std::string> RunSaveArchiveDialog(QWidget* parent, const std::stri
     // confirmation) wherever the program runs, and one that tests can drive.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDirectory(QDir::current());
-    dialog.setDefaultSuffix(kDefaultSuffix);
+    dialog.setDefaultSuffix(suffix);
     QStringList filters;
-    for (const std::string& filter : NameFiltersFromFilterList(LoadResString(res::kArchiveFileFilter))) filters << ui::ToQString(filter);
+    for (const std::string& filter : NameFiltersFromFilterList(LoadResString(filterText))) filters << ui::ToQString(filter);
     dialog.setNameFilters(filters);
     dialog.selectFile(ui::ToQString(defaultName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -18,4 +18,9 @@ namespace qx::report {
 // Windows-1252.
 std::optional<std::string> RunSaveArchiveDialog(QWidget* parent, const std::string& defaultName);
 
+// The same dialog for another kind of file: `suffix` added to a name typed
+// without one, the filter list of string-table text `filterText`.
+std::optional<std::string> RunSaveFileDialog(QWidget* parent, const std::string& defaultName, const char* suffix,
+                                             int filterText);
+
 } // namespace qx::report
