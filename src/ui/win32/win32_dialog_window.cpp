@@ -3,6 +3,7 @@
 #include "platform/win32/desktop/wide_cp1252.h"
 #include "platform/win32/owner_hwnd.h"
 #include "ui/win32/dialog_template_bytes.h"
+#include "ui/win32/named_controls.h"
 #include "ui/win32/wait_cursor_state.h"
 #include "ui/win32/wide_texts.h"
 
@@ -107,6 +108,7 @@ INT_PTR Win32DialogWindow::InitDialog(HWND window)
                                                                       [this](const LogicalFont& font) { return MakeFont(font); }));
     }
     SetDialogIcon(window);
+    NameControls(window, m_template);
     // TRUE lets the dialog manager put the focus on the first tab stop.
     return m_owner.HandleInitDialog() ? TRUE : FALSE;
 }
