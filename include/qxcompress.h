@@ -27,7 +27,8 @@
 #if defined(_WIN32)
 /* qxcompress.dll exports them through qxcompress.def: 32-bit standard-call
  * names "_lfTailleCompacte@8" (ordinal 1), "_nfCompacte@12" (2),
- * "_nfDecompacte@16" (3); 64-bit plain names with the same ordinals. */
+ * "_nfDecompacte@16" (3), "_llTailleSource@4" (4), "_lfDecritArchive@8" (5);
+ * 64-bit plain names with the same ordinals. */
 #define QXCOMPRESS_API
 #define QXCOMPRESS_CALL __stdcall
 #else
@@ -161,10 +162,8 @@ enum qxcompress_size_code {
 
 QXCOMPRESS_API int32_t QXCOMPRESS_CALL lfTailleCompacte(int32_t reserved, const char* path);
 
-#if !defined(_WIN32)
 /*
- * llTailleSource (libqxcompress only; qxcompress.dll exports just the three
- * functions above): the size of the file a packed archive holds, as its header
+ * llTailleSource: the size of the file a packed archive holds, as its header
  * gives it; what a caller needs to know before extracting (whether the
  * archive holds a member at all, and the room its output takes).
  *
@@ -182,7 +181,7 @@ QXCOMPRESS_API int32_t QXCOMPRESS_CALL lfTailleCompacte(int32_t reserved, const 
 QXCOMPRESS_API int64_t QXCOMPRESS_CALL llTailleSource(const char* path);
 
 /*
- * lfDecritArchive (libqxcompress only): what the first bytes of a file say
+ * lfDecritArchive: what the first bytes of a file say
  * about it, for a tool that lists archives.
  *
  *   path         the file to examine; it is only read.
@@ -212,7 +211,6 @@ struct qxcompress_description {
 };
 
 QXCOMPRESS_API int32_t QXCOMPRESS_CALL lfDecritArchive(const char* path, struct qxcompress_description* description);
-#endif
 
 
 #ifdef __cplusplus

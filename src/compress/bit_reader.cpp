@@ -6,27 +6,27 @@ namespace qx::compress {
 
 void BitReader::RefillByBytes()
 {
-    while (count_ <= 56) {
-        if (packedLeft_ == 0) {
-            // Past the packed data: zero bits, which bits_ already holds.
-            padding_ += 64 - count_;
-            count_ = 64;
+    while (m_count <= 56) {
+        if (m_packedLeft == 0) {
+            // Past the packed data: zero bits, which m_bits already holds.
+            m_padding += 64 - m_count;
+            m_count = 64;
             return;
         }
-        const auto held = cache_.Held();
+        const auto held = m_cache.Held();
         if (held.empty()) {
-            error_ = cache_.Failed() ? cache_.Error() : kErrorHandleEof;
-            packedLeft_ = 0;
+            m_error = m_cache.Failed() ? m_cache.Error() : kErrorHandleEof;
+            m_packedLeft = 0;
             continue;
         }
-        const std::uint32_t room = (64 - count_) / 8;
-        const std::uint32_t take = std::min({room, packedLeft_, static_cast<std::uint32_t>(held.size())});
+        const std::uint32_t room = (64 - m_count) / 8;
+        const std::uint32_t take = std::min({room, m_packedLeft, static_cast<std::uint32_t>(held.size())});
         for (std::uint32_t i = 0; i < take; ++i) {
-            bits_ |= std::uint64_t{held[i]} << (56 - count_);
-            count_ += 8;
+            m_bits |= std::uint64_t{held[i]} << (56 - m_count);
+            m_count += 8;
         }
-        cache_.Consume(take);
-        packedLeft_ -= take;
+        m_cache.Consume(take);
+        m_packedLeft -= take;
     }
 }
 

@@ -18,41 +18,41 @@ namespace qx::compress {
 class BitReader {
 public:
     BitReader(ReadCache& cache, std::uint32_t packedSize)
-        : cache_(cache), packedSize_(packedSize), packedLeft_(packedSize)
+        : m_cache(cache), m_packedSize(packedSize), m_packedLeft(packedSize)
     {
         Refill();
     }
 
     // The next 16 bits of the stream, the first in bit 15.
-    std::uint32_t Peek16() const { return static_cast<std::uint32_t>(bits_ >> 48); }
+    std::uint32_t Peek16() const { return static_cast<std::uint32_t>(m_bits >> 48); }
 
     // Drops `n` bits (0 to 16).
     void Skip(unsigned n)
     {
-        bits_ <<= n;
-        count_ -= n;
-        if (count_ < 16) Refill();
+        m_bits <<= n;
+        m_count -= n;
+        if (m_count < 16) Refill();
     }
 
     // The next `n` bits (0 to 16) as a number.
     std::uint32_t Get(unsigned n)
     {
-        const std::uint32_t value = n == 0 ? 0 : static_cast<std::uint32_t>(bits_ >> (64 - n));
+        const std::uint32_t value = n == 0 ? 0 : static_cast<std::uint32_t>(m_bits >> (64 - n));
         Skip(n);
         return value;
     }
 
     // kErrorNone, or why the packed data ended early.
-    ErrorCode Error() const { return error_; }
+    ErrorCode Error() const { return m_error; }
 
     // True once a bit beyond the packed data has been taken.
-    bool Overrun() const { return padding_ > count_; }
+    bool Overrun() const { return m_padding > m_count; }
     // Whole bytes of packed data not taken yet: a writer pads only the last
     // byte it writes, so after the last code none are left.
     std::uint64_t BytesLeft() const
     {
-        const std::uint64_t taken = std::uint64_t{8} * (packedSize_ - packedLeft_) + padding_ - count_;
-        const std::uint64_t total = std::uint64_t{8} * packedSize_;
+        const std::uint64_t taken = std::uint64_t{8} * (m_packedSize - m_packedLeft) + m_padding - m_count;
+        const std::uint64_t total = std::uint64_t{8} * m_packedSize;
         return taken >= total ? 0 : (total - taken) / 8;
     }
 
@@ -62,16 +62,16 @@ private:
     // stream's next ones, so a later top-up ORs the same bits in again.
     void Refill()
     {
-        if (packedLeft_ >= 8) {
-            const auto held = cache_.Held();
+        if (m_packedLeft >= 8) {
+            const auto held = m_cache.Held();
             if (held.size() >= 8) {
                 std::uint64_t word = 0;
                 for (int i = 0; i < 8; ++i) word = word << 8 | held[i];
-                bits_ |= word >> count_;
-                const std::uint32_t take = (63 - count_) / 8;
-                cache_.Consume(take);
-                packedLeft_ -= take;
-                count_ += 8 * take;
+                m_bits |= word >> m_count;
+                const std::uint32_t take = (63 - m_count) / 8;
+                m_cache.Consume(take);
+                m_packedLeft -= take;
+                m_count += 8 * take;
                 return;
             }
         }
@@ -80,13 +80,13 @@ private:
     // Byte by byte near the end of the packed data or of the cache.
     void RefillByBytes();
 
-    ReadCache& cache_;
-    std::uint32_t packedSize_;
-    std::uint32_t packedLeft_;
-    std::uint64_t bits_ = 0;  // upcoming bits, top-aligned
-    unsigned count_ = 0;      // valid bits in bits_
-    std::uint64_t padding_ = 0; // zero bits put in after the packed data
-    ErrorCode error_ = kErrorNone;
+    ReadCache& m_cache;
+    std::uint32_t m_packedSize;
+    std::uint32_t m_packedLeft;
+    std::uint64_t m_bits = 0;  // upcoming bits, top-aligned
+    unsigned m_count = 0;      // valid bits in m_bits
+    std::uint64_t m_padding = 0; // zero bits put in after the packed data
+    ErrorCode m_error = kErrorNone;
 };
 
 } // namespace qx::compress

@@ -20,44 +20,44 @@ constexpr std::int32_t kRoomOfAWritableVolume = 5;
 // The match tree's tables for the length of a scope.
 class MatchTables {
 public:
-    explicit MatchTables(MatchTree& tree) : tree_(tree), allocated_(AllocMatchTables(tree)) {}
-    ~MatchTables() { FreeMatchTables(tree_); }
+    explicit MatchTables(MatchTree& tree) : m_tree(tree), m_allocated(AllocMatchTables(tree)) {}
+    ~MatchTables() { FreeMatchTables(m_tree); }
     MatchTables(const MatchTables&) = delete;
     MatchTables& operator=(const MatchTables&) = delete;
-    bool Allocated() const { return allocated_; }
+    bool Allocated() const { return m_allocated; }
 
 private:
-    MatchTree& tree_;
-    bool allocated_;
+    MatchTree& m_tree;
+    bool m_allocated;
 };
 
 // The archive, written beside its name and put in its place only once whole:
 // until then the name keeps the archive it had, or none.
 class ArchiveBeside {
 public:
-    explicit ArchiveBeside(const char* path) : path_(path) {}
+    explicit ArchiveBeside(const char* path) : m_path(path) {}
     ~ArchiveBeside()
     {
-        if (slot_ == kNoSlot) return;
-        CloseSlot(slot_);
-        DeleteFileByName(beside_.c_str());
+        if (m_slot == kNoSlot) return;
+        CloseSlot(m_slot);
+        DeleteFileByName(m_beside.c_str());
     }
     ArchiveBeside(const ArchiveBeside&) = delete;
     ArchiveBeside& operator=(const ArchiveBeside&) = delete;
 
-    bool Create() { return OpenSlotBeside(path_, slot_, beside_); }
-    FileSlot get() const { return slot_; }
+    bool Create() { return OpenSlotBeside(m_path, m_slot, m_beside); }
+    FileSlot get() const { return m_slot; }
     bool PutInPlace()
     {
-        const FileSlot slot = slot_;
-        slot_ = kNoSlot;
-        return PutSlotInPlace(slot, beside_, path_);
+        const FileSlot slot = m_slot;
+        m_slot = kNoSlot;
+        return PutSlotInPlace(slot, m_beside, m_path);
     }
 
 private:
-    const char* path_;
-    std::string beside_;
-    FileSlot slot_ = kNoSlot;
+    const char* m_path;
+    std::string m_beside;
+    FileSlot m_slot = kNoSlot;
 };
 
 // Whether `archivePath` names the open source under any name: creating the

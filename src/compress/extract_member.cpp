@@ -26,32 +26,32 @@ ErrorCode WriteError()
 class MemberSource {
 public:
     MemberSource(ReadCache& cache, FileHandle archive, const MemberHeader& header, DecodeTables& tables)
-        : cache_(cache), archive_(archive), method_(header.GetMethod()), storedLeft_(header.PackedSize()),
-          bits_(cache, PackedBits(header)), decoder_(bits_, tables)
+        : m_cache(cache), m_archive(archive), m_method(header.GetMethod()), m_storedLeft(header.PackedSize()),
+          m_bits(cache, PackedBits(header)), m_decoder(m_bits, tables)
     {
     }
 
     // kErrorNone, or why the piece could not be produced.
     ErrorCode Produce(std::uint32_t n, std::uint8_t* buffer)
     {
-        if (method_ == Method::Lh0) {
-            if (n > storedLeft_) return kErrorInvalidData;
-            storedLeft_ -= n;
-            if (cache_.Read(archive_, buffer, n) == n) return kErrorNone;
-            return cache_.Failed() ? cache_.Error() : kErrorHandleEof;
+        if (m_method == Method::Lh0) {
+            if (n > m_storedLeft) return kErrorInvalidData;
+            m_storedLeft -= n;
+            if (m_cache.Read(m_archive, buffer, n) == n) return kErrorNone;
+            return m_cache.Failed() ? m_cache.Error() : kErrorHandleEof;
         }
-        const bool decoded = decoder_.DecodeBytes(n, buffer);
+        const bool decoded = m_decoder.DecodeBytes(n, buffer);
         // Data cut short is reported as such even where it made the
         // stream look corrupt.
-        if (bits_.Error() != kErrorNone) return bits_.Error();
-        return decoded && !bits_.Overrun() ? kErrorNone : kErrorInvalidData;
+        if (m_bits.Error() != kErrorNone) return m_bits.Error();
+        return decoded && !m_bits.Overrun() ? kErrorNone : kErrorInvalidData;
     }
 
     // After the last piece: kErrorNone when the data was there and used up.
     ErrorCode Finish() const
     {
-        if (method_ == Method::Lh5 && bits_.Error() != kErrorNone) return bits_.Error();
-        const bool usedUp = method_ == Method::Lh0 ? storedLeft_ == 0 : bits_.BytesLeft() == 0;
+        if (m_method == Method::Lh5 && m_bits.Error() != kErrorNone) return m_bits.Error();
+        const bool usedUp = m_method == Method::Lh0 ? m_storedLeft == 0 : m_bits.BytesLeft() == 0;
         return usedUp ? kErrorNone : kErrorInvalidData;
     }
 
@@ -62,12 +62,12 @@ private:
         return header.GetMethod() == Method::Lh5 ? header.PackedSize() : 0;
     }
 
-    ReadCache& cache_;
-    FileHandle archive_;
-    Method method_;
-    std::uint32_t storedLeft_;
-    BitReader bits_;
-    Lh5Decoder decoder_;
+    ReadCache& m_cache;
+    FileHandle m_archive;
+    Method m_method;
+    std::uint32_t m_storedLeft;
+    BitReader m_bits;
+    Lh5Decoder m_decoder;
 };
 
 ErrorCode WriteOutput(ReadCache& cache, FileHandle archive, const MemberHeader& header, FileHandle output,

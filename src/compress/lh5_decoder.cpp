@@ -67,10 +67,10 @@ inline void CopyPeriodic(std::uint8_t* out, const std::uint8_t* pattern, std::ui
 
 int Lh5Decoder::WalkTree(int node, int symbolCount, std::uint32_t mask) const
 {
-    const std::uint32_t window = bits_.Peek16();
+    const std::uint32_t window = m_bits.Peek16();
     while (node >= symbolCount) {
         if (mask == 0) return kTreeNodeCount;
-        node = (window & mask) ? t_.right[node] : t_.left[node];
+        node = (window & mask) ? m_t.right[node] : m_t.left[node];
         mask >>= 1;
     }
     return node;
@@ -78,120 +78,120 @@ int Lh5Decoder::WalkTree(int node, int symbolCount, std::uint32_t mask) const
 
 bool Lh5Decoder::ReadSmallLengths(int count, int countBits, int special)
 {
-    const int n = static_cast<int>(bits_.Get(countBits));
+    const int n = static_cast<int>(m_bits.Get(countBits));
     if (n == 0) {
-        const std::uint32_t only = bits_.Get(countBits);
+        const std::uint32_t only = m_bits.Get(countBits);
         if (only >= static_cast<std::uint32_t>(count)) return false;
-        std::fill_n(t_.smallLen, count, std::uint8_t{0});
-        std::fill_n(t_.smallTable, 1 << kSmallTableBits, static_cast<std::uint16_t>(only));
+        std::fill_n(m_t.smallLen, count, std::uint8_t{0});
+        std::fill_n(m_t.smallTable, 1 << kSmallTableBits, static_cast<std::uint16_t>(only));
         return true;
     }
     if (n > count) return false;
     int i = 0;
     while (i < n) {
-        const std::uint32_t window = bits_.Peek16();
+        const std::uint32_t window = m_bits.Peek16();
         int length = static_cast<int>(window >> 13);
         if (length == 7) {
             for (std::uint32_t mask = 0x1000; window & mask; mask >>= 1) ++length;
             if (length > kMaxCodeLength) return false;
         }
-        bits_.Skip(length < 7 ? 3 : length - 3);
-        t_.smallLen[i++] = static_cast<std::uint8_t>(length);
+        m_bits.Skip(length < 7 ? 3 : length - 3);
+        m_t.smallLen[i++] = static_cast<std::uint8_t>(length);
         if (i == special) {
-            const int zeros = static_cast<int>(bits_.Get(kSkippedLengthsBits));
+            const int zeros = static_cast<int>(m_bits.Get(kSkippedLengthsBits));
             if (i + zeros > count) return false;
-            std::fill_n(t_.smallLen + i, zeros, std::uint8_t{0});
+            std::fill_n(m_t.smallLen + i, zeros, std::uint8_t{0});
             i += zeros;
         }
     }
-    std::fill(t_.smallLen + i, t_.smallLen + count, std::uint8_t{0});
-    return BuildDecodeTable(count, t_.smallLen, kSmallTableBits, t_.smallTable, t_);
+    std::fill(m_t.smallLen + i, m_t.smallLen + count, std::uint8_t{0});
+    return BuildDecodeTable(count, m_t.smallLen, kSmallTableBits, m_t.smallTable, m_t);
 }
 
 bool Lh5Decoder::ReadSymbolLengths()
 {
-    const int n = static_cast<int>(bits_.Get(kSymbolCountBits));
+    const int n = static_cast<int>(m_bits.Get(kSymbolCountBits));
     if (n == 0) {
-        const std::uint32_t only = bits_.Get(kSymbolCountBits);
+        const std::uint32_t only = m_bits.Get(kSymbolCountBits);
         if (only >= static_cast<std::uint32_t>(kSymbolCount)) return false;
-        std::fill_n(t_.symbolLen, kSymbolCount, std::uint8_t{0});
-        std::fill_n(t_.symbolTable, 1 << kSymbolTableBits, static_cast<std::uint16_t>(only));
+        std::fill_n(m_t.symbolLen, kSymbolCount, std::uint8_t{0});
+        std::fill_n(m_t.symbolTable, 1 << kSymbolTableBits, static_cast<std::uint16_t>(only));
         return true;
     }
     if (n > kSymbolCount) return false;
     int i = 0;
     while (i < n) {
-        const int c = WalkTree(t_.smallTable[bits_.Peek16() >> 8], kLengthSymbolCount, 0x80);
+        const int c = WalkTree(m_t.smallTable[m_bits.Peek16() >> 8], kLengthSymbolCount, 0x80);
         if (c >= kLengthSymbolCount) return false;
-        bits_.Skip(t_.smallLen[c]);
+        m_bits.Skip(m_t.smallLen[c]);
         if (c <= 2) {
-            const int zeros = c == 0 ? 1 : c == 1 ? static_cast<int>(bits_.Get(kShortZeroRunBits)) + 3
-                                                  : static_cast<int>(bits_.Get(kLongZeroRunBits)) + 20;
+            const int zeros = c == 0 ? 1 : c == 1 ? static_cast<int>(m_bits.Get(kShortZeroRunBits)) + 3
+                                                  : static_cast<int>(m_bits.Get(kLongZeroRunBits)) + 20;
             if (i + zeros > kSymbolCount) return false;
-            std::fill_n(t_.symbolLen + i, zeros, std::uint8_t{0});
+            std::fill_n(m_t.symbolLen + i, zeros, std::uint8_t{0});
             i += zeros;
         } else {
-            t_.symbolLen[i++] = static_cast<std::uint8_t>(c - 2);
+            m_t.symbolLen[i++] = static_cast<std::uint8_t>(c - 2);
         }
     }
-    std::fill(t_.symbolLen + i, t_.symbolLen + kSymbolCount, std::uint8_t{0});
-    return BuildDecodeTable(kSymbolCount, t_.symbolLen, kSymbolTableBits, t_.symbolTable, t_);
+    std::fill(m_t.symbolLen + i, m_t.symbolLen + kSymbolCount, std::uint8_t{0});
+    return BuildDecodeTable(kSymbolCount, m_t.symbolLen, kSymbolTableBits, m_t.symbolTable, m_t);
 }
 
 bool Lh5Decoder::StartBlock()
 {
-    t_.blockLeft = static_cast<std::uint16_t>(bits_.Get(16));
+    m_t.blockLeft = static_cast<std::uint16_t>(m_bits.Get(16));
     return ReadSmallLengths(kLengthSymbolCount, kLengthSymbolBits, kSpecialIndex) && ReadSymbolLengths() &&
            ReadSmallLengths(kClassCount, kClassBits, kNoSpecial);
 }
 
 inline int Lh5Decoder::DecodeSymbol()
 {
-    if (t_.blockLeft == 0 && !StartBlock()) return -1;
-    --t_.blockLeft;
-    int symbol = t_.symbolTable[bits_.Peek16() >> 4];
+    if (m_t.blockLeft == 0 && !StartBlock()) return -1;
+    --m_t.blockLeft;
+    int symbol = m_t.symbolTable[m_bits.Peek16() >> 4];
     if (symbol >= kSymbolCount) {
         symbol = WalkTree(symbol, kSymbolCount, 0x08);
         if (symbol >= kSymbolCount) return -1;
     }
-    bits_.Skip(t_.symbolLen[symbol]);
+    m_bits.Skip(m_t.symbolLen[symbol]);
     return symbol;
 }
 
 inline int Lh5Decoder::DecodePosition()
 {
-    int k = t_.smallTable[bits_.Peek16() >> 8];
+    int k = m_t.smallTable[m_bits.Peek16() >> 8];
     if (k >= kClassCount) {
         k = WalkTree(k, kClassCount, 0x80);
         if (k >= kClassCount) return -1;
     }
-    bits_.Skip(t_.smallLen[k]);
+    m_bits.Skip(m_t.smallLen[k]);
     if (k <= 1) return k;
-    return static_cast<int>((1u << (k - 1)) + bits_.Get(k - 1));
+    return static_cast<int>((1u << (k - 1)) + m_bits.Get(k - 1));
 }
 
 const std::uint8_t* Lh5Decoder::PatternOf(const std::uint8_t* in, std::uint32_t period, std::uint32_t length)
 {
-    static_assert(sizeof pattern_ >= 2 * kPatternBytes + kPatternBytes - 1);
-    std::uint32_t start = patternNext_;
-    if (period != patternPeriod_ || std::memcmp(in, pattern_ + start, period) != 0) {
-        for (std::uint32_t i = 0; i < period; ++i) pattern_[i] = in[i];
-        for (std::uint32_t i = period; i < sizeof pattern_; ++i) pattern_[i] = pattern_[i - period];
-        patternPeriod_ = period;
+    static_assert(sizeof m_pattern >= 2 * kPatternBytes + kPatternBytes - 1);
+    std::uint32_t start = m_patternNext;
+    if (period != m_patternPeriod || std::memcmp(in, m_pattern + start, period) != 0) {
+        for (std::uint32_t i = 0; i < period; ++i) m_pattern[i] = in[i];
+        for (std::uint32_t i = period; i < sizeof m_pattern; ++i) m_pattern[i] = m_pattern[i - period];
+        m_patternPeriod = period;
         start = 0;
     }
-    patternNext_ = (start + length) % period;
-    return pattern_ + start;
+    m_patternNext = (start + length) % period;
+    return m_pattern + start;
 }
 
 // Continues the pending match copy; true when the buffer became full.
 bool Lh5Decoder::Copy(std::uint32_t& r, std::uint32_t count, std::uint8_t* buffer)
 {
-    const std::uint32_t length = static_cast<std::uint32_t>(copyLeft_);
-    const std::uint32_t from = copyFrom_;
+    const std::uint32_t length = static_cast<std::uint32_t>(m_copyLeft);
+    const std::uint32_t from = m_copyFrom;
     // A whole copy whose source does not wrap around the ring goes in
     // blocks, with the result of copying one byte at a time.
-    if (copyLeft_ > 0 && length <= count - r && from + length <= kDictionarySize) {
+    if (m_copyLeft > 0 && length <= count - r && from + length <= kDictionarySize) {
         std::uint8_t* out = buffer + r;
         const std::uint8_t* in = buffer + from;
         const std::uint32_t behind = r - from; // when from < r
@@ -209,14 +209,14 @@ bool Lh5Decoder::Copy(std::uint32_t& r, std::uint32_t count, std::uint8_t* buffe
             CopyPeriodic(out, PatternOf(in, behind, length), behind, length);
         }
         r += length;
-        copyFrom_ = static_cast<std::uint16_t>((from + length) & kRingMask);
-        copyLeft_ = 0;
+        m_copyFrom = static_cast<std::uint16_t>((from + length) & kRingMask);
+        m_copyLeft = 0;
         return r == count;
     }
-    while (copyLeft_ > 0) {
-        --copyLeft_;
-        buffer[r++] = buffer[copyFrom_];
-        copyFrom_ = static_cast<std::uint16_t>((copyFrom_ + 1) & kRingMask);
+    while (m_copyLeft > 0) {
+        --m_copyLeft;
+        buffer[r++] = buffer[m_copyFrom];
+        m_copyFrom = static_cast<std::uint16_t>((m_copyFrom + 1) & kRingMask);
         if (r == count) return true;
     }
     return false;
@@ -224,7 +224,7 @@ bool Lh5Decoder::Copy(std::uint32_t& r, std::uint32_t count, std::uint8_t* buffe
 
 bool Lh5Decoder::DecodeBytes(std::uint32_t count, std::uint8_t* buffer)
 {
-    if (corrupt_) return false;
+    if (m_corrupt) return false;
     std::uint32_t r = 0;
     if (count == 0 || Copy(r, count, buffer)) return true;
     for (;;) {
@@ -237,11 +237,11 @@ bool Lh5Decoder::DecodeBytes(std::uint32_t count, std::uint8_t* buffer)
         }
         const int distance = DecodePosition();
         if (distance < 0) break;
-        copyLeft_ = symbol - kMatchLengthOffset;
-        copyFrom_ = static_cast<std::uint16_t>((r - static_cast<std::uint32_t>(distance) - 1) & kRingMask);
+        m_copyLeft = symbol - kMatchLengthOffset;
+        m_copyFrom = static_cast<std::uint16_t>((r - static_cast<std::uint32_t>(distance) - 1) & kRingMask);
         if (Copy(r, count, buffer)) return true;
     }
-    corrupt_ = true;
+    m_corrupt = true;
     return false;
 }
 

@@ -17,7 +17,7 @@ inline constexpr std::uint32_t kDictionarySize = 8192;
 class Lh5Decoder {
 public:
     // `tables` must be zero-filled.
-    Lh5Decoder(BitReader& bits, DecodeTables& tables) : bits_(bits), t_(tables) {}
+    Lh5Decoder(BitReader& bits, DecodeTables& tables) : m_bits(bits), m_t(tables) {}
 
     // Fills buffer[0 .. count - 1] (count at most 8192) with the next output
     // bytes. False when the stream is corrupt; the buffer is then undefined.
@@ -37,17 +37,17 @@ private:
     // a copy of `length` bytes.
     const std::uint8_t* PatternOf(const std::uint8_t* in, std::uint32_t period, std::uint32_t length);
 
-    BitReader& bits_;
-    DecodeTables& t_;
-    std::uint16_t copyFrom_ = 0;
-    std::int32_t copyLeft_ = 0;
-    bool corrupt_ = false;
+    BitReader& m_bits;
+    DecodeTables& m_t;
+    std::uint16_t m_copyFrom = 0;
+    std::int32_t m_copyLeft = 0;
+    bool m_corrupt = false;
     // The pattern of the last periodic copy, 32 bytes from any offset below
     // its period: a flat area of an image repeats it copy after copy, each
     // copy starting where the one before left the repeat.
-    std::uint8_t pattern_[48] = {};
-    std::uint32_t patternPeriod_ = 0; // 0: none yet
-    std::uint32_t patternNext_ = 0;   // where the next copy of the area starts in it
+    std::uint8_t m_pattern[48] = {};
+    std::uint32_t m_patternPeriod = 0; // 0: none yet
+    std::uint32_t m_patternNext = 0;   // where the next copy of the area starts in it
 };
 
 } // namespace qx::compress

@@ -17,17 +17,17 @@ inline void ClipToLookahead(MatchTree& t)
 // The window's refills, counted as bytes read for the packing rule.
 class SourceRefill final : public WindowSource {
 public:
-    explicit SourceRefill(CompressJob& job) : job_(job) {}
+    explicit SourceRefill(CompressJob& job) : m_job(job) {}
 
     std::uint32_t Refill(std::uint8_t* destination, std::uint32_t n) override
     {
-        const std::uint32_t count = ReadSource(job_, destination, n);
-        job_.output.bytesRead += count;
+        const std::uint32_t count = ReadSource(m_job, destination, n);
+        m_job.output.bytesRead += count;
         return count;
     }
 
 private:
-    CompressJob& job_;
+    CompressJob& m_job;
 };
 
 } // namespace

@@ -63,22 +63,22 @@ constexpr std::size_t kTreeBlockBytes = kWindowAt + kWindowBytes + kWindowSlack;
 // The tables of a tree's block, as seen by the search.
 class Tables {
 public:
-    explicit Tables(const MatchTree& tree) : block_(tree.tables) {}
+    explicit Tables(const MatchTree& tree) : m_block(tree.tables) {}
 
     Link& link(std::uint32_t i) const { return Links()[i]; }
     std::uint16_t& parent(std::uint32_t i) const { return Links()[i].parent; }
     std::uint16_t& next(std::uint32_t i) const { return Links()[i].next; }
     std::uint16_t& prev(std::uint32_t i) const { return Table16(kPrevAt)[i]; }
     std::uint16_t& lastSeen(std::uint32_t i) const { return Table16(kLastSeenAt)[i]; }
-    std::uint8_t& depth(std::uint32_t i) const { return block_[kDepthAt + i]; }
-    std::uint8_t& fanout(std::uint32_t i) const { return block_[kFanoutAt + i]; }
-    std::uint8_t* window() const { return block_ + kWindowAt; }
+    std::uint8_t& depth(std::uint32_t i) const { return m_block[kDepthAt + i]; }
+    std::uint8_t& fanout(std::uint32_t i) const { return m_block[kFanoutAt + i]; }
+    std::uint8_t* window() const { return m_block + kWindowAt; }
 
 private:
-    Link* Links() const { return reinterpret_cast<Link*>(block_ + kLinksAt); }
-    std::uint16_t* Table16(std::size_t at) const { return reinterpret_cast<std::uint16_t*>(block_ + at); }
+    Link* Links() const { return reinterpret_cast<Link*>(m_block + kLinksAt); }
+    std::uint16_t* Table16(std::size_t at) const { return reinterpret_cast<std::uint16_t*>(m_block + at); }
 
-    std::uint8_t* const block_;
+    std::uint8_t* const m_block;
 };
 
 // The window index a leaf or lastSeen value `at` stands for seen from cur:

@@ -27,9 +27,9 @@ public:
     bool Flush();
 
 private:
-    FileHandle handle_ = kBadHandle;
-    BlockPtr<std::uint8_t[]> buffer_;
-    std::uint32_t fill_ = 0;
+    FileHandle m_handle = kBadHandle;
+    BlockPtr<std::uint8_t[]> m_buffer;
+    std::uint32_t m_fill = 0;
 };
 
 } // namespace qx::compress

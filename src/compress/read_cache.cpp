@@ -7,56 +7,56 @@ namespace qx::compress {
 
 bool ReadCache::Attach(FileHandle handle)
 {
-    buffer_ = AllocBlockArray<std::uint8_t>(kCapacity);
-    if (!buffer_) return false;
-    handle_ = handle;
-    held_ = 0;
-    error_ = kErrorNone;
+    m_buffer = AllocBlockArray<std::uint8_t>(kCapacity);
+    if (!m_buffer) return false;
+    m_handle = handle;
+    m_held = 0;
+    m_error = kErrorNone;
     return true;
 }
 
 void ReadCache::Detach()
 {
-    buffer_.reset();
-    handle_ = kBadHandle;
-    held_ = 0;
+    m_buffer.reset();
+    m_handle = kBadHandle;
+    m_held = 0;
 }
 
 std::uint32_t ReadCache::ReadFile(FileHandle handle, std::uint8_t* destination, std::uint32_t n)
 {
     if (const auto got = ReadHandle(handle, destination, n)) return *got;
-    error_ = LastFileError() != kErrorNone ? LastFileError() : kErrorReadFault;
+    m_error = LastFileError() != kErrorNone ? LastFileError() : kErrorReadFault;
     return 0;
 }
 
 std::uint32_t ReadCache::Read(FileHandle handle, void* destination, std::uint32_t n)
 {
     auto* out = static_cast<std::uint8_t*>(destination);
-    if (handle != handle_ || !buffer_) return ReadFile(handle, out, n);
-    if (held_ >= n) {
+    if (handle != m_handle || !m_buffer) return ReadFile(handle, out, n);
+    if (m_held >= n) {
         std::memcpy(out, Next(), n);
-        held_ -= n;
+        m_held -= n;
         return n;
     }
-    const std::uint32_t copied = held_;
+    const std::uint32_t copied = m_held;
     std::memcpy(out, Next(), copied);
-    held_ = 0;
+    m_held = 0;
     const std::uint32_t wanted = n - copied;
     if (wanted >= kCapacity) return copied + ReadFile(handle, out + copied, wanted);
-    const std::uint32_t got = ReadFile(handle, buffer_.get(), kCapacity);
-    std::memmove(buffer_.get() + kCapacity - got, buffer_.get(), got);
+    const std::uint32_t got = ReadFile(handle, m_buffer.get(), kCapacity);
+    std::memmove(m_buffer.get() + kCapacity - got, m_buffer.get(), got);
     const std::uint32_t given = std::min(wanted, got);
-    std::memcpy(out + copied, buffer_.get() + kCapacity - got, given);
-    held_ = got - given;
+    std::memcpy(out + copied, m_buffer.get() + kCapacity - got, given);
+    m_held = got - given;
     return copied + given;
 }
 
 void ReadCache::Refill()
 {
-    if (!buffer_) return;
-    const std::uint32_t got = ReadFile(handle_, buffer_.get(), kCapacity);
-    std::memmove(buffer_.get() + kCapacity - got, buffer_.get(), got);
-    held_ = got;
+    if (!m_buffer) return;
+    const std::uint32_t got = ReadFile(m_handle, m_buffer.get(), kCapacity);
+    std::memmove(m_buffer.get() + kCapacity - got, m_buffer.get(), got);
+    m_held = got;
 }
 
 } // namespace qx::compress

@@ -32,24 +32,24 @@ public:
     // one by one without a copy.
     std::span<const std::uint8_t> Held()
     {
-        if (held_ == 0) Refill();
-        return {Next(), held_};
+        if (m_held == 0) Refill();
+        return {Next(), m_held};
     }
-    void Consume(std::uint32_t n) { held_ -= n; }
+    void Consume(std::uint32_t n) { m_held -= n; }
 
-    bool Failed() const { return error_ != kErrorNone; }
-    ErrorCode Error() const { return error_; }
+    bool Failed() const { return m_error != kErrorNone; }
+    ErrorCode Error() const { return m_error; }
 
 private:
     void Refill();
     std::uint32_t ReadFile(FileHandle handle, std::uint8_t* destination, std::uint32_t n);
     // Without a buffer nothing is held and this points nowhere in particular.
-    const std::uint8_t* Next() const { return buffer_.get() + kCapacity - held_; }
+    const std::uint8_t* Next() const { return m_buffer.get() + kCapacity - m_held; }
 
-    FileHandle handle_ = kBadHandle;
-    BlockPtr<std::uint8_t[]> buffer_;
-    std::uint32_t held_ = 0;
-    ErrorCode error_ = kErrorNone;
+    FileHandle m_handle = kBadHandle;
+    BlockPtr<std::uint8_t[]> m_buffer;
+    std::uint32_t m_held = 0;
+    ErrorCode m_error = kErrorNone;
 };
 
 } // namespace qx::compress

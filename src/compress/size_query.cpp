@@ -69,7 +69,6 @@ std::int32_t SizeQuery(const char* path)
 }
 
 // Only libqxcompress exports them: the DLL has exactly its three functions.
-#if !defined(_WIN32)
 std::int64_t SourceSizeQuery(const char* path)
 {
     FileStart start;
@@ -103,7 +102,6 @@ std::int32_t Describe(const char* path, qxcompress_description* description)
     if (description != nullptr) *description = found;
     return 0;
 }
-#endif
 
 } // namespace
 } // namespace qx::compress
@@ -113,7 +111,6 @@ extern "C" QXCOMPRESS_API int32_t QXCOMPRESS_CALL lfTailleCompacte(int32_t /*res
     return qx::compress::SizeQuery(path);
 }
 
-#if !defined(_WIN32)
 extern "C" QXCOMPRESS_API int64_t QXCOMPRESS_CALL llTailleSource(const char* path)
 {
     return qx::compress::SourceSizeQuery(path);
@@ -124,4 +121,3 @@ extern "C" QXCOMPRESS_API int32_t QXCOMPRESS_CALL lfDecritArchive(const char* pa
 {
     return qx::compress::Describe(path, description);
 }
-#endif

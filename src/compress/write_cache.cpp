@@ -4,18 +4,18 @@ namespace qx::compress {
 
 bool WriteCache::PutAfterWrite(std::uint8_t byte)
 {
-    const bool written = WriteSlot(slot_, buffer_, fill_);
-    buffer_[0] = byte;
-    fill_ = 1;
+    const bool written = WriteSlot(m_slot, m_buffer, m_fill);
+    m_buffer[0] = byte;
+    m_fill = 1;
     return written;
 }
 
 bool WriteCache::Flush()
 {
-    const FileSlot slot = slot_;
-    slot_ = kNoSlot;
-    const bool written = WriteSlot(slot, buffer_, fill_);
-    fill_ = 0;
+    const FileSlot slot = m_slot;
+    m_slot = kNoSlot;
+    const bool written = WriteSlot(slot, m_buffer, m_fill);
+    m_fill = 0;
     return written;
 }
 

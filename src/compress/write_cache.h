@@ -19,16 +19,16 @@ public:
 
     void Attach(FileSlot slot)
     {
-        slot_ = slot;
-        fill_ = 0;
+        m_slot = slot;
+        m_fill = 0;
     }
 
     // Appends one byte; a full buffer is written out first. False when
     // that write failed.
     bool Put(std::uint8_t byte)
     {
-        if (fill_ + 1 <= kCapacity) {
-            buffer_[fill_++] = byte;
+        if (m_fill + 1 <= kCapacity) {
+            m_buffer[m_fill++] = byte;
             return true;
         }
         return PutAfterWrite(byte);
@@ -41,9 +41,9 @@ private:
     bool PutAfterWrite(std::uint8_t byte);
 
     // Zero-filled in a new job: a slot of 0 is no slot in use.
-    FileSlot slot_;
-    std::uint32_t fill_;
-    std::uint8_t buffer_[kBufferSize];
+    FileSlot m_slot;
+    std::uint32_t m_fill;
+    std::uint8_t m_buffer[kBufferSize];
 };
 
 } // namespace qx::compress

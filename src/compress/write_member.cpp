@@ -12,13 +12,13 @@ constexpr std::uint32_t kCopyPiece = 8192;
 // Frees the block buffer on every way out of WriteMember.
 class BlockBufferRelease {
 public:
-    explicit BlockBufferRelease(BlockEncoder& blocks) : blocks_(blocks) {}
-    ~BlockBufferRelease() { FreeBlockBuffer(blocks_); }
+    explicit BlockBufferRelease(BlockEncoder& blocks) : m_blocks(blocks) {}
+    ~BlockBufferRelease() { FreeBlockBuffer(m_blocks); }
     BlockBufferRelease(const BlockBufferRelease&) = delete;
     BlockBufferRelease& operator=(const BlockBufferRelease&) = delete;
 
 private:
-    BlockEncoder& blocks_;
+    BlockEncoder& m_blocks;
 };
 
 bool WriteHeader(FileSlot archive, const MemberHeader& header)

@@ -7,11 +7,11 @@ namespace qx::compress {
 
 void BesideFile::Discard()
 {
-    if (handle_ == kBadHandle) return;
+    if (m_handle == kBadHandle) return;
     const ErrorCode reason = LastFileError();
-    CloseHandle(handle_);
-    handle_ = kBadHandle;
-    DeleteFileByName(besidePath_.c_str());
+    CloseHandle(m_handle);
+    m_handle = kBadHandle;
+    DeleteFileByName(m_besidePath.c_str());
     // The caller reports why the file was given up, not how it went.
     SetLastFileError(reason);
 }

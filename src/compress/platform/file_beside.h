@@ -34,32 +34,32 @@ bool PutInPlace(FileHandle handle, const std::string& besidePath, const char* fi
 // without having been put in place.
 class BesideFile {
 public:
-    explicit BesideFile(const char* finalPath) : finalPath_(finalPath)
+    explicit BesideFile(const char* finalPath) : m_finalPath(finalPath)
     {
-        if (!CreateBeside(finalPath, handle_, besidePath_)) handle_ = kBadHandle;
+        if (!CreateBeside(finalPath, m_handle, m_besidePath)) m_handle = kBadHandle;
     }
     ~BesideFile() { Discard(); }
     BesideFile(const BesideFile&) = delete;
     BesideFile& operator=(const BesideFile&) = delete;
 
-    FileHandle get() const { return handle_; }
-    const std::string& Path() const { return besidePath_; }
+    FileHandle get() const { return m_handle; }
+    const std::string& Path() const { return m_besidePath; }
 
     // Puts the file in place; false (and the file gone) when that fails.
     bool PutInPlace()
     {
-        const FileHandle handle = handle_;
-        handle_ = kBadHandle;
-        return handle != kBadHandle && compress::PutInPlace(handle, besidePath_, finalPath_.c_str());
+        const FileHandle handle = m_handle;
+        m_handle = kBadHandle;
+        return handle != kBadHandle && compress::PutInPlace(handle, m_besidePath, m_finalPath.c_str());
     }
 
     // Closes and removes the file now.
     void Discard();
 
 private:
-    std::string finalPath_;
-    std::string besidePath_;
-    FileHandle handle_ = kBadHandle;
+    std::string m_finalPath;
+    std::string m_besidePath;
+    FileHandle m_handle = kBadHandle;
 };
 
 } // namespace qx::compress

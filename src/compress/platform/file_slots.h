@@ -77,18 +77,18 @@ bool DeleteFileByName(const char* path);
 // A reference on the slot table for the length of a scope.
 class SlotTableReference {
 public:
-    SlotTableReference() : held_(AcquireFileSlots()) {}
+    SlotTableReference() : m_held(AcquireFileSlots()) {}
     ~SlotTableReference()
     {
-        if (held_) ReleaseFileSlots();
+        if (m_held) ReleaseFileSlots();
     }
     SlotTableReference(const SlotTableReference&) = delete;
     SlotTableReference& operator=(const SlotTableReference&) = delete;
 
-    bool Held() const { return held_; }
+    bool Held() const { return m_held; }
 
 private:
-    bool held_;
+    bool m_held;
 };
 
 // An open slot, closed when the scope ends unless closed before.
@@ -100,18 +100,18 @@ public:
     ScopedSlot& operator=(const ScopedSlot&) = delete;
 
     // Opens into this object, which must hold no slot.
-    bool Open(const char* path, OpenFlags flags) { return OpenSlot(path, flags, slot_); }
-    FileSlot get() const { return slot_; }
+    bool Open(const char* path, OpenFlags flags) { return OpenSlot(path, flags, m_slot); }
+    FileSlot get() const { return m_slot; }
     // Closes now; false when the close failed. Holding no slot is a success.
     bool Close()
     {
-        const FileSlot slot = slot_;
-        slot_ = kNoSlot;
+        const FileSlot slot = m_slot;
+        m_slot = kNoSlot;
         return slot == kNoSlot || CloseSlot(slot);
     }
 
 private:
-    FileSlot slot_ = kNoSlot;
+    FileSlot m_slot = kNoSlot;
 };
 
 } // namespace qx::compress

@@ -28,25 +28,25 @@ bool CloseHandle(FileHandle handle);
 // Owns a handle and closes it when it goes; kBadHandle owns nothing.
 class ScopedHandle {
 public:
-    explicit ScopedHandle(FileHandle handle) : handle_(handle) {}
+    explicit ScopedHandle(FileHandle handle) : m_handle(handle) {}
     ~ScopedHandle()
     {
-        if (handle_ != kBadHandle) CloseHandle(handle_);
+        if (m_handle != kBadHandle) CloseHandle(m_handle);
     }
     ScopedHandle(const ScopedHandle&) = delete;
     ScopedHandle& operator=(const ScopedHandle&) = delete;
 
-    FileHandle get() const { return handle_; }
+    FileHandle get() const { return m_handle; }
     // Closes now; false when the system reports a failure.
     bool Close()
     {
-        const FileHandle handle = handle_;
-        handle_ = kBadHandle;
+        const FileHandle handle = m_handle;
+        m_handle = kBadHandle;
         return handle == kBadHandle || CloseHandle(handle);
     }
 
 private:
-    FileHandle handle_;
+    FileHandle m_handle;
 };
 
 } // namespace qx::compress

@@ -11,12 +11,12 @@ MemorySource*& ActiveSource()
 
 } // namespace
 
-ScopedMemorySource::ScopedMemorySource(MemorySource& source) : previous_(ActiveSource())
+ScopedMemorySource::ScopedMemorySource(MemorySource& source) : m_previous(ActiveSource())
 {
     ActiveSource() = &source;
 }
 
-ScopedMemorySource::~ScopedMemorySource() { ActiveSource() = previous_; }
+ScopedMemorySource::~ScopedMemorySource() { ActiveSource() = m_previous; }
 
 void* AllocBlock(std::size_t bytes) { return ActiveSource()->Allocate(bytes); }
 

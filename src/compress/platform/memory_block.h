@@ -30,7 +30,7 @@ public:
     ScopedMemorySource& operator=(const ScopedMemorySource&) = delete;
 
 private:
-    MemorySource* previous_;
+    MemorySource* m_previous;
 };
 
 // A zero-filled block of `bytes` bytes, or null when memory is missing.

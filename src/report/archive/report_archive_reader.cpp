@@ -5,9 +5,9 @@
 #include "bitmap/bmp_layout.h"
 #include "platform/file_problem.h"
 #include "platform/file_status.h"
+#include "platform/files.h"
 #include "platform/work_directory.h"
 
-#include <cstdio>
 #include <memory>
 
 namespace qx::report {
@@ -44,10 +44,6 @@ ReportError UnpackedSize(const std::string& archivePath, std::uint64_t& size)
     return ReportError::None;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 // Reads the unpacked report file, within the limits.
 ReportError ReadReportFile(const std::string& path, ReportFile& report);
 
@@ -76,13 +72,12 @@ namespace {
 
 ReportError ReadReportFile(const std::string& path, ReportFile& report)
 {
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    const std::unique_ptr<platform::ReadableFile> file = platform::LocalFiles().OpenRead(path);
     const auto size = FileSize(path);
     if (!file || !size) return ReportError::NoWorkFile;
     if (*size > kMaxReportFileBytes) return ReportError::TooLarge;
     report.bytes.resize(static_cast<std::size_t>(*size));
-    if (std::fread(report.bytes.data(), 1, report.bytes.size(), file.get()) != report.bytes.size())
-        return ReportError::NoWorkFile;
+    if (file->ReadAt(0, report.bytes) != report.bytes.size()) return ReportError::NoWorkFile;
     std::size_t length = 0;
     if (const ReportError error = CheckReportBitmapHeader(report.bytes, *size, length); error != ReportError::None)
         return error;

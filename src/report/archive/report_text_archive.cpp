@@ -3,9 +3,9 @@
 #include "bitmap/bmp_layout.h"
 #include "compress/member_stream.h"
 #include "platform/file_status.h"
+#include "platform/files.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -70,15 +70,11 @@ ReportError FromStream(compress::MemberStream stream)
     return ReportError::ArchiveDamaged;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 // A plain copy is the report file itself: its headers, then a jump to the text.
 ReportTextResult ReadPlainCopy(const std::string& path)
 {
     ReportTextResult result;
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    const std::unique_ptr<platform::ReadableFile> file = platform::LocalFiles().OpenRead(path);
     const std::optional<platform::FileStatus> status = platform::StatusOf(path);
     if (!file || !status || status->kind != platform::FileKind::Regular) {
         result.error = ReportError::ArchiveMissing;
@@ -89,13 +85,13 @@ ReportTextResult ReadPlainCopy(const std::string& path)
         return result;
     }
     std::vector<std::uint8_t> headers(kBitmapHeadersSize);
-    headers.resize(std::fread(headers.data(), 1, headers.size(), file.get()));
+    headers.resize(file->ReadAt(0, headers));
     std::size_t bitmapLength = 0;
     result.error = CheckReportBitmapHeader(headers, status->size, bitmapLength);
     if (result.error != ReportError::None) return result;
     result.text.resize(static_cast<std::size_t>(status->size - bitmapLength));
-    if (std::fseek(file.get(), static_cast<long>(bitmapLength), SEEK_SET) != 0 ||
-        std::fread(result.text.data(), 1, result.text.size(), file.get()) != result.text.size()) {
+    const std::span<std::uint8_t> text(reinterpret_cast<std::uint8_t*>(result.text.data()), result.text.size());
+    if (file->ReadAt(bitmapLength, text) != text.size()) {
         result.text.clear();
         result.error = ReportError::ArchiveUnread;
     }

@@ -1,21 +1,28 @@
 /*
  * A Windows program as the environment's programs use the library: it loads
- * qxcompress.dll at run time, finds the three functions by their decorated
- * names and by ordinal, packs and unpacks a screenshot bitmap and, with a
- * window of its own active, gets the message that announces an extraction.
+ * qxcompress.dll at run time, finds the five functions by their decorated
+ * names and by ordinal, packs, describes and unpacks a screenshot bitmap and,
+ * with a window of its own active, gets the message that announces an
+ * extraction.
  */
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
+
+#include <qxcompress.h>
 
 #include "screenshot_bitmap.h"
 
 typedef int32_t(__stdcall* SizeFn)(int32_t, const char*);
 typedef int16_t(__stdcall* CompactFn)(int32_t, const char*, const char*);
 typedef int16_t(__stdcall* ExtractFn)(int32_t, int32_t, const char*, const char*);
+typedef int64_t(__stdcall* SourceSizeFn)(const char*);
+typedef int32_t(__stdcall* DescribeFn)(const char*, struct qxcompress_description*);
 
 enum { kExtractedMessage = WM_USER + 150 };
 
@@ -101,14 +108,28 @@ int main(int argc, char** argv)
     SizeFn size = (SizeFn)(AnyFn)find(dll, "_lfTailleCompacte@8", "lfTailleCompacte", 1);
     CompactFn compact = (CompactFn)(AnyFn)find(dll, "_nfCompacte@12", "nfCompacte", 2);
     ExtractFn extract = (ExtractFn)(AnyFn)find(dll, "_nfDecompacte@16", "nfDecompacte", 3);
-    expect(GetProcAddress(dll, MAKEINTRESOURCEA(4)) == NULL, "no fourth export");
-    if (size == NULL || compact == NULL || extract == NULL) return 1;
+    SourceSizeFn sourceSize = (SourceSizeFn)(AnyFn)find(dll, "_llTailleSource@4", "llTailleSource", 4);
+    DescribeFn describe = (DescribeFn)(AnyFn)find(dll, "_lfDecritArchive@8", "lfDecritArchive", 5);
+    expect(GetProcAddress(dll, MAKEINTRESOURCEA(6)) == NULL, "no sixth export");
+    if (size == NULL || compact == NULL || extract == NULL || sourceSize == NULL || describe == NULL) return 1;
 
     expect(qx_write_screenshot("screen.bmp") == 0, "the screenshot is written");
     expect(compact(0, "screen.bmp", "screen.qxr") == 0, "nfCompacte packs the screenshot");
     expect(file_size("screen.qxr") > 0 && file_size("screen.qxr") < file_size("screen.bmp") / 4,
            "the screenshot packs to less than a quarter");
     expect(size(0, "screen.qxr") == file_size("screen.qxr"), "lfTailleCompacte gives the archive's length");
+    expect(sourceSize("screen.qxr") == file_size("screen.bmp"), "llTailleSource gives the screenshot's length");
+    expect(sourceSize("no such.qxr") == QXCOMPRESS_SIZE_CANNOT_OPEN, "llTailleSource of a missing file is -1");
+    struct qxcompress_description description;
+    memset(&description, 0xAB, sizeof description);
+    expect(describe("screen.qxr", &description) == 0 && description.kind == QXCOMPRESS_KIND_LH5 &&
+               description.source_size == (uint32_t)file_size("screen.bmp") &&
+               description.packed_size + 286 == (uint32_t)file_size("screen.qxr") &&
+               strcmp(description.name, "screen.bmp") == 0,
+           "lfDecritArchive gives the method, both sizes and the stored name");
+    expect(describe("screen.bmp", &description) == 0 && description.kind == QXCOMPRESS_KIND_PLAIN_COPY &&
+               description.name[0] == '\0',
+           "lfDecritArchive of a bitmap is a plain copy");
 
     HWND window = active_window();
     expect(extract(0, 0, "screen.qxr", "screen.out") == 0, "nfDecompacte unpacks the screenshot");

@@ -60,8 +60,8 @@ FileOps& PosixFileOps()
 
 FileOps& CurrentFileOps() { return *ActiveOps(); }
 
-ScopedFileOps::ScopedFileOps(FileOps& ops) : previous_(ActiveOps()) { ActiveOps() = &ops; }
+ScopedFileOps::ScopedFileOps(FileOps& ops) : m_previous(ActiveOps()) { ActiveOps() = &ops; }
 
-ScopedFileOps::~ScopedFileOps() { ActiveOps() = previous_; }
+ScopedFileOps::~ScopedFileOps() { ActiveOps() = m_previous; }
 
 } // namespace qx::compress

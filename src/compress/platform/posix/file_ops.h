@@ -51,7 +51,7 @@ public:
     ScopedFileOps& operator=(const ScopedFileOps&) = delete;
 
 private:
-    FileOps* previous_;
+    FileOps* m_previous;
 };
 
 } // namespace qx::compress

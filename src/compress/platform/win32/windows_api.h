@@ -50,13 +50,13 @@ inline bool IsRegularFile(HANDLE handle)
 // than as a box the user must answer.
 class CriticalErrorBoxesOff {
 public:
-    CriticalErrorBoxesOff() : previous_(SetErrorMode(SEM_FAILCRITICALERRORS)) {}
-    ~CriticalErrorBoxesOff() { SetErrorMode(previous_); }
+    CriticalErrorBoxesOff() : m_previous(SetErrorMode(SEM_FAILCRITICALERRORS)) {}
+    ~CriticalErrorBoxesOff() { SetErrorMode(m_previous); }
     CriticalErrorBoxesOff(const CriticalErrorBoxesOff&) = delete;
     CriticalErrorBoxesOff& operator=(const CriticalErrorBoxesOff&) = delete;
 
 private:
-    UINT previous_;
+    UINT m_previous;
 };
 
 } // namespace qx::compress::win32
