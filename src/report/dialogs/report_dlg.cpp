@@ -87,6 +87,8 @@ bool CReportDlg::OnInitDialog()
     return true;
 }
 
+// Each step runs while the progress window is painted and answers screen
+// readers; the bar moves between the steps.
 void CReportDlg::GatherSystemInformation(const std::string& installDir)
 {
     ReportOpeningSteps& steps = m_services.steps;
