@@ -5,8 +5,8 @@
 # missing the rest of the Windows build goes on, and this says which.
 set(qx_program_needs
   qx_app_core qx_desktop_win32  # the application and the desktop services
-  qx_report_dialogs             # the dialogs, on the Win32 dialog layer (ui/win32)
-  qx_local_system               # the system information (wiring/win32)
+  qx_app_dialogs                # the dialogs, on the Win32 dialog layer (ui/win32),
+  qx_local_system               # with the system information (wiring/win32)
   qx_print_win32 qx_email_command_win32 # Print on GDI, E-mail through Simple MAPI
 )
 set(qx_program_missing)
@@ -21,7 +21,7 @@ if(qx_program_missing)
 endif()
 
 set(qx_app_win32 ${PROJECT_SOURCE_DIR}/src/app/win32)
-add_executable(qxbeta WIN32 ${qx_app_win32}/main.cpp ${qx_app_win32}/win32_app_dialogs.cpp)
+add_executable(qxbeta WIN32 ${qx_app_win32}/main.cpp)
 target_include_directories(qxbeta PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(qxbeta PRIVATE ${qx_program_needs} comctl32)
 qx_add_windows_resources(qxbeta qxbeta "QXBêta")

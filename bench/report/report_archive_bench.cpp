@@ -1,11 +1,14 @@
 // The E-mail command's file work for a 3840×2160 32-bit screenshot: the
 // report file (24-bit bitmap file, then the text) and its archive, beside
-// gzip -6 of the same report file (read from the file, a zlib level 6 gzip
-// stream written to a file). Prints both times, both ratios and the time
-// ratio; the fastest iteration counts, by wall clock and by CPU time, since
-// other work on the cores lengthens some iterations.
+// gzip -6 of the same report file, in this process (read from the file, a
+// zlib level 6 gzip stream written to a file) and as a user runs it (the
+// gzip program started on the file, its output to a file). Prints the
+// times, the size ratios and the time ratios; the fastest iteration counts,
+// by wall clock and by CPU time, since other work on the cores lengthens
+// some iterations.
 #include "platform/posix/posix_files.h"
 #include "report/archive/report_archive_writer.h"
+#include "spawned/child_run.h"
 #include "support/bitmap_fixtures.h"
 #include "support/report_record_builder.h"
 #include "support/scratch_dir.h"
@@ -16,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +44,7 @@ struct Measure {
 Measure g_archive;
 Measure g_reportOnly;
 Measure g_gzip;
+Measure g_spawnedGzip;
 
 const qx::Bitmap& Screen()
 {
@@ -65,9 +70,9 @@ bool WriteReportFile(qx::platform::Files& files, const std::string& path)
 
 using qx::bench::FastestTime;
 
-Measure Figures(const FastestTime& time, const std::string& report, const std::string& output)
+Measure Figures(double wall, double cpu, const std::string& report, const std::string& output)
 {
-    Measure m{time.Wall(), time.Cpu(), 0, fs::file_size(report), fs::file_size(output)};
+    Measure m{wall, cpu, 0, fs::file_size(report), fs::file_size(output)};
     m.ratio = static_cast<double>(m.outputBytes) / static_cast<double>(m.reportBytes);
     return m;
 }
@@ -106,7 +111,7 @@ void BM_ReportFileAndArchive(benchmark::State& state)
             return;
         }
     }
-    g_archive = Figures(time, report, archive);
+    g_archive = Figures(time.Wall(), time.Cpu(), report, archive);
     state.counters["ratio"] = g_archive.ratio;
     state.SetBytesProcessed(static_cast<std::int64_t>(g_archive.reportBytes) * state.iterations());
 }
@@ -125,20 +130,26 @@ void BM_ReportFileOnly(benchmark::State& state)
             return;
         }
     }
-    g_reportOnly = Figures(time, report, report);
+    g_reportOnly = Figures(time.Wall(), time.Cpu(), report, report);
     state.SetBytesProcessed(static_cast<std::int64_t>(fs::file_size(report)) * state.iterations());
+}
+
+// The report file the peers work on; false (the benchmark skipped) when it
+// cannot be written.
+bool PeerInputReady(benchmark::State& state, const std::string& report)
+{
+    qx::platform::PosixFiles files;
+    if (WriteReportFile(files, report)) return true;
+    state.SkipWithError("report file failed");
+    return false;
 }
 
 void BM_Gzip6(benchmark::State& state)
 {
     qx::test::ScratchDir dir;
-    qx::platform::PosixFiles files;
     const std::string report = dir.File("QX0001.TMP");
     const std::string packed = dir.File("report.gz");
-    if (!WriteReportFile(files, report)) {
-        state.SkipWithError("report file failed");
-        return;
-    }
+    if (!PeerInputReady(state, report)) return;
     FastestTime time;
     for (auto _ : state) {
         if (!time.Measure([&] { return Gzip6(report, packed); })) {
@@ -146,14 +157,37 @@ void BM_Gzip6(benchmark::State& state)
             return;
         }
     }
-    g_gzip = Figures(time, report, packed);
+    g_gzip = Figures(time.Wall(), time.Cpu(), report, packed);
     state.counters["ratio"] = g_gzip.ratio;
     state.SetBytesProcessed(static_cast<std::int64_t>(g_gzip.reportBytes) * state.iterations());
+}
+
+// The gzip program on the same report file, a new process each time.
+void BM_SpawnedGzip6(benchmark::State& state)
+{
+    qx::test::ScratchDir dir;
+    const std::string report = dir.File("QX0001.TMP");
+    const std::string packed = dir.File("report.gz");
+    if (!PeerInputReady(state, report)) return;
+    double wall = 1e30;
+    double cpu = 1e30;
+    for (auto _ : state) {
+        const qx::bench::ChildCost cost = qx::bench::RunChild({"gzip", "-6", "-c", report}, packed);
+        if (!cost.ok) {
+            state.SkipWithError("gzip -6 failed");
+            return;
+        }
+        wall = std::min(wall, cost.wallSeconds);
+        cpu = std::min(cpu, cost.cpuSeconds);
+    }
+    g_spawnedGzip = Figures(wall, cpu, report, packed);
+    state.counters["ratio"] = g_spawnedGzip.ratio;
 }
 
 BENCHMARK(BM_ReportFileAndArchive)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_ReportFileOnly)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_Gzip6)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_SpawnedGzip6)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace
 
@@ -174,6 +208,12 @@ int main(int argc, char** argv)
         std::printf("  time ratio archive / gzip -6: %.2f (%.2f); size ratio archive / gzip -6: %.2f\n",
                     g_archive.seconds / g_gzip.seconds, g_archive.cpuSeconds / g_gzip.cpuSeconds,
                     static_cast<double>(g_archive.outputBytes) / static_cast<double>(g_gzip.outputBytes));
+    }
+    if (g_archive.seconds > 0 && g_spawnedGzip.seconds > 0) {
+        std::printf("  as a user runs it: report archive %.3f s wall (%.3f s CPU), gzip -6 of the same file spawned "
+                    "%.3f s wall (%.3f s CPU); wall ratio %.2f, CPU ratio %.2f\n",
+                    g_archive.seconds, g_archive.cpuSeconds, g_spawnedGzip.seconds, g_spawnedGzip.cpuSeconds,
+                    g_archive.seconds / g_spawnedGzip.seconds, g_archive.cpuSeconds / g_spawnedGzip.cpuSeconds);
     }
     return 0;
 }

@@ -4,10 +4,11 @@
 #include <array>
 
 namespace qx::bitmap {
-namespace {
 
-std::array<std::uint8_t, kFileHeaderSize> BuildBmpFileHeader(std::uint32_t pixelBytes, Colours colours)
+std::array<std::uint8_t, kFileHeaderSize> BuildBmpFileHeader(const BmpImage& image)
 {
+    const auto pixelBytes = static_cast<std::uint32_t>(image.pixels.size());
+    const Colours colours = image.colours;
     const auto offBits =
         static_cast<std::uint32_t>(kFileHeaderSize + kInfoHeaderSize + ColourTableEntries(colours) * kColourEntrySize);
     std::array<std::uint8_t, kFileHeaderSize> header{};
@@ -19,11 +20,9 @@ std::array<std::uint8_t, kFileHeaderSize> BuildBmpFileHeader(std::uint32_t pixel
     return header;
 }
 
-} // namespace
-
 std::vector<std::uint8_t> BuildBmpFile(const BmpImage& image)
 {
-    const auto fileHeader = BuildBmpFileHeader(static_cast<std::uint32_t>(image.pixels.size()), image.colours);
+    const auto fileHeader = BuildBmpFileHeader(image);
     // Copied into place: mingw's GCC 12 takes the inserts for overflows.
     std::vector<std::uint8_t> file(fileHeader.size() + image.header.size() + image.pixels.size());
     auto out = std::copy(fileHeader.begin(), fileHeader.end(), file.begin());

@@ -5,6 +5,7 @@
 #include "bitmap/source_rows.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace qx::bitmap {
@@ -46,11 +47,10 @@ std::vector<std::uint8_t> TrueColourPixels(const Bitmap& b)
         if (b.bitsPerPixel == 24) {
             std::copy_n(src, static_cast<std::size_t>(b.width) * 3, dst);
         } else if (b.bitsPerPixel == 32) {
-            for (int x = 0; x < b.width; ++x, src += 4, dst += 3) {
-                dst[0] = src[0];
-                dst[1] = src[1];
-                dst[2] = src[2];
-            }
+            // Four bytes a pixel, the fourth overwritten by the next pixel:
+            // one move instead of three (a screen has millions of pixels).
+            for (int x = 1; x < b.width; ++x, src += 4, dst += 3) std::memcpy(dst, src, 4);
+            std::copy_n(src, 3, dst);
         } else {
             for (int x = 0; x < b.width; ++x, dst += 3) {
                 const Rgb c = PixelColor(b, x, y);

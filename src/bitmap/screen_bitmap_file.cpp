@@ -5,9 +5,14 @@
 
 namespace qx::bitmap {
 
+std::optional<BmpImage> ScreenBitmapImage(const Bitmap& screen)
+{
+    return BuildBmpImage(screen, DefaultDevicePalette());
+}
+
 std::optional<std::vector<std::uint8_t>> ScreenBitmapFile(const Bitmap& screen)
 {
-    const std::optional<BmpImage> image = BuildBmpImage(screen, DefaultDevicePalette());
+    const std::optional<BmpImage> image = ScreenBitmapImage(screen);
     if (!image) return std::nullopt;
     return BuildBmpFile(*image);
 }

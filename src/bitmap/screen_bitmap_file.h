@@ -3,6 +3,7 @@
 // The kept screen image, unchanged, as the bytes of a bitmap file.
 
 #include "bitmap/bitmap.h"
+#include "bitmap/bmp_image.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,8 +11,12 @@
 
 namespace qx::bitmap {
 
-// The bitmap file of `screen` against the display's palette; nothing when
-// the image has no file format.
+// The image part of the bitmap file of `screen` against the display's
+// palette, which BuildBmpFileHeader (bmp_file.h) completes; nothing when the
+// image has no file format.
+std::optional<BmpImage> ScreenBitmapImage(const Bitmap& screen);
+
+// The whole bitmap file of `screen`.
 std::optional<std::vector<std::uint8_t>> ScreenBitmapFile(const Bitmap& screen);
 
 } // namespace qx::bitmap

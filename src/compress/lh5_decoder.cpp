@@ -76,16 +76,19 @@ int Lh5Decoder::WalkTree(int node, int symbolCount, std::uint32_t mask) const
     return node;
 }
 
+bool Lh5Decoder::ReadSingleCode(int count, int countBits, std::uint8_t* lengths, std::uint16_t* table, int tableBits)
+{
+    const std::uint32_t only = m_bits.Get(countBits);
+    if (only >= static_cast<std::uint32_t>(count)) return false;
+    std::fill_n(lengths, count, std::uint8_t{0});
+    std::fill_n(table, 1 << tableBits, static_cast<std::uint16_t>(only));
+    return true;
+}
+
 bool Lh5Decoder::ReadSmallLengths(int count, int countBits, int special)
 {
     const int n = static_cast<int>(m_bits.Get(countBits));
-    if (n == 0) {
-        const std::uint32_t only = m_bits.Get(countBits);
-        if (only >= static_cast<std::uint32_t>(count)) return false;
-        std::fill_n(m_t.smallLen, count, std::uint8_t{0});
-        std::fill_n(m_t.smallTable, 1 << kSmallTableBits, static_cast<std::uint16_t>(only));
-        return true;
-    }
+    if (n == 0) return ReadSingleCode(count, countBits, m_t.smallLen, m_t.smallTable, kSmallTableBits);
     if (n > count) return false;
     int i = 0;
     while (i < n) {
@@ -111,13 +114,7 @@ bool Lh5Decoder::ReadSmallLengths(int count, int countBits, int special)
 bool Lh5Decoder::ReadSymbolLengths()
 {
     const int n = static_cast<int>(m_bits.Get(kSymbolCountBits));
-    if (n == 0) {
-        const std::uint32_t only = m_bits.Get(kSymbolCountBits);
-        if (only >= static_cast<std::uint32_t>(kSymbolCount)) return false;
-        std::fill_n(m_t.symbolLen, kSymbolCount, std::uint8_t{0});
-        std::fill_n(m_t.symbolTable, 1 << kSymbolTableBits, static_cast<std::uint16_t>(only));
-        return true;
-    }
+    if (n == 0) return ReadSingleCode(kSymbolCount, kSymbolCountBits, m_t.symbolLen, m_t.symbolTable, kSymbolTableBits);
     if (n > kSymbolCount) return false;
     int i = 0;
     while (i < n) {

@@ -25,6 +25,9 @@ public:
 
 private:
     bool StartBlock();
+    // A code of one symbol (a length count of 0): the symbol follows in
+    // `countBits`, and every bit pattern decodes to it without a bit spent.
+    bool ReadSingleCode(int count, int countBits, std::uint8_t* lengths, std::uint16_t* table, int tableBits);
     bool ReadSmallLengths(int count, int countBits, int special);
     bool ReadSymbolLengths();
     // Walks the tree below a direct-table entry; `mask` is the stream bit of

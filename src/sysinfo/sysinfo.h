@@ -11,7 +11,7 @@
 //   LoadProductCodes      -> m_mapProductCodes
 //
 // Every step works over the platform services of a SystemServices; for the
-// real machine they come from wiring/posix/local_system_services.h.
+// real machine they come from wiring/local_system_services.h.
 // The steps show nothing and never fail: a step that cannot gather its data
 // leaves its text empty or writes "Aucun"/"Aucune", as the report expects.
 // Texts written into the record are Windows-1252; paths given to the steps

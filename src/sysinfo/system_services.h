@@ -1,7 +1,7 @@
 #pragma once
 
 // The platform services the system-information steps work over. The program
-// takes them from a LocalSystemServices (wiring/posix); tests put doubles in.
+// takes them from a LocalSystemServices (wiring/); tests put doubles in.
 
 #include "platform/file_versions.h"
 #include "platform/files.h"

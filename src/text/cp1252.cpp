@@ -86,20 +86,7 @@ std::string Cp1252ToUtf8(std::string_view cp1252)
 
 std::string Utf8ToCp1252(std::string_view utf8)
 {
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        char32_t cp = 0;
-        const std::size_t len = DecodeUtf8(utf8, i, cp);
-        if (len == 0) {
-            out += '?';
-            ++i;
-        } else {
-            out += CodePointToCp1252(cp);
-            i += len;
-        }
-    }
-    return out;
+    return Utf8ToCp1252Fitting(utf8, [](char32_t, std::string_view) { return std::string(1, '?'); });
 }
 
 } // namespace qx::text

@@ -25,4 +25,31 @@ char CodePointToCp1252(char32_t codePoint);
 // and values past U+10FFFF included).
 std::size_t DecodeUtf8(std::string_view utf8, std::size_t i, char32_t& codePoint);
 
+// UTF-8 to Windows-1252 bytes: a character that Windows-1252 holds as its
+// byte, every byte of a malformed sequence as one "?", any other character as
+// what `fit(codePoint, itsUtf8Bytes)` makes of it.
+template <class Fit>
+std::string Utf8ToCp1252Fitting(std::string_view utf8, Fit&& fit)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t codePoint = 0;
+        const std::size_t len = DecodeUtf8(utf8, i, codePoint);
+        if (len == 0) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        const char held = CodePointToCp1252(codePoint);
+        if (held != '?' || codePoint == U'?') {
+            out += held;
+        } else {
+            out += fit(codePoint, utf8.substr(i, len));
+        }
+        i += len;
+    }
+    return out;
+}
+
 } // namespace qx::text

@@ -1,6 +1,6 @@
 // A real process named with the product prefix, loading a library named with
 // it, seen by the 32-bit module step through /proc.
-#include "wiring/posix/local_system_services.h"
+#include "wiring/local_system_services.h"
 #include "support/waiting_process.h"
 #include "sysinfo/sysinfo.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/file_problem.h"
 
-#include "wiring/posix/local_system_services.h"
+#include "wiring/local_system_services.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "sysinfo/sysinfo.h"

@@ -6,7 +6,9 @@
 #include "read_report.h"
 #include "report_status.h"
 
+#include "platform/file_problem.h"
 #include "platform/file_status.h"
+#include "platform/posix/beside_file.h"
 #include "platform/qt/printer/printer_dialog.h"
 #include "print/document_name.h"
 #include "print/local_time.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +25,10 @@
 #include <string>
 
 namespace {
+
+// A PDF file ends with this mark, and a line end or two.
+constexpr const char* kPdfEnd = "%%EOF";
+constexpr std::size_t kPdfTail = 8;
 
 struct Options {
     std::string archive;
@@ -115,10 +122,15 @@ int PrintArchive(const Options& options)
     char* argv[] = {name, nullptr};
     const QApplication app(argc, argv);
 
+    // The PDF is written beside its name and put there only once whole.
+    std::optional<qx::platform::BesideFile> pdf =
+        options.pdf ? qx::platform::BesideFile::Create(*options.pdf) : std::nullopt;
+    if (options.pdf && !pdf) return qxr::Fail("print", *options.pdf, "impossible d'écrire le fichier PDF",
+                                              qx::platform::FrenchReason(errno), qxr::kExitCannotWrite);
     const std::string documentName = qx::print::ReportDocumentName(reprint->record.m_identity.m_strSerial, reprint->number);
     std::unique_ptr<qx::platform::Printer> printer =
-        options.pdf ? qx::platform::qt::MakePdfPrinter(QString::fromLocal8Bit(options.pdf->c_str()), documentName)
-                    : qx::platform::qt::ChoosePrinter(nullptr, documentName);
+        pdf ? qx::platform::qt::MakePdfPrinter(QString::fromLocal8Bit(pdf->WriterPath().c_str()), documentName)
+            : qx::platform::qt::ChoosePrinter(nullptr, documentName);
     if (!printer) return NotPrinted(options.archive, "impression annulée");
 
     const std::string number = reprint->number;
@@ -130,6 +142,16 @@ int PrintArchive(const Options& options)
     if (qx::print::PrintReport(*printer, printout) != qx::print::JobOutcome::Printed)
         return NotPrinted(options.archive, "l'impression n'a pas pu commencer");
     printer.reset();
+    if (pdf) {
+        // Qt does not report a write that failed on the way: a PDF file ends
+        // with its end mark, or it is not whole.
+        if (pdf->Tail(kPdfTail).find(kPdfEnd) == std::string::npos)
+            return qxr::Fail("print", *options.pdf, "impossible d'écrire le fichier PDF", "le fichier est incomplet",
+                        qxr::kExitCannotWrite);
+        if (!pdf->PutInPlace())
+            return qxr::Fail("print", *options.pdf, "impossible d'écrire le fichier PDF", qx::platform::FrenchReason(errno),
+                        qxr::kExitCannotWrite);
+    }
     return qxr::kExitOk;
 }
 

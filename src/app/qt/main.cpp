@@ -4,7 +4,7 @@
 #include "app/qt/command_line.h"
 #include "app/core/beta_app.h"
 #include "app/qt/display_session.h"
-#include "app/qt/qt_app_dialogs.h"
+#include "app/dialogs/report_app_dialogs.h"
 #include "config/profile.h"
 #include "platform/posix/posix_files.h"
 #include "platform/qt/desktop/data_control_clipboard.h"
@@ -19,6 +19,7 @@
 #include "platform/qt/desktop/x11_desktop.h"
 #include "platform/qt/common/app_icon_image.h"
 #include "print/print_command.h"
+#include "report/dialogs/qt/help_file.h"
 #include "report/email/email_command.h"
 
 #include <QApplication>
@@ -67,7 +68,8 @@ int main(int argc, char* argv[])
 
     const std::unique_ptr<qx::report::ReportCommand> print = qx::print::MakePrintCommand();
     const std::unique_ptr<qx::report::ReportCommand> email = qx::report::MakeEmailCommand();
-    qx::app::QtAppDialogs dialogs(profile, qx::report::ReportCommands{print.get(), email.get()});
+    qx::app::ReportAppDialogs dialogs(profile, qx::report::ReportCommands{print.get(), email.get()},
+                                      qx::report::OpenHelpFile);
 
     qx::app::CBetaApp app(qx::app::AppServices{profile, files, messages, desktop, clipboard, loop, instance, watcher,
                                                pickSurface, dialogs, presence});

@@ -3,9 +3,10 @@
 // core as on Linux, wired to the Win32 realisations of the platform.
 
 #include "app/core/beta_app.h"
-#include "app/win32/win32_app_dialogs.h"
+#include "app/dialogs/report_app_dialogs.h"
 #include "config/profile.h"
 #include "platform/files.h"
+#include "platform/win32/desktop/shell_help.h"
 #include "platform/win32/desktop/win32_clipboard.h"
 #include "platform/win32/desktop/win32_desktop.h"
 #include "platform/win32/desktop/win32_event_loop.h"
@@ -42,7 +43,8 @@ int main()
 
     const std::unique_ptr<qx::report::ReportCommand> print = qx::print::MakePrintCommand();
     const std::unique_ptr<qx::report::ReportCommand> email = qx::report::MakeEmailCommand();
-    qx::app::Win32AppDialogs dialogs(profile, qx::report::ReportCommands{print.get(), email.get()});
+    qx::app::ReportAppDialogs dialogs(profile, qx::report::ReportCommands{print.get(), email.get()},
+                                      qx::platform::OpenHelpBesideProgram);
 
     qx::app::CBetaApp app(qx::app::AppServices{profile, qx::platform::LocalFiles(), messages, desktop, clipboard, loop,
                                                instance, watcher, pickSurface, dialogs, presence});

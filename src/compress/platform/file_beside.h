@@ -20,9 +20,10 @@ namespace qx::compress {
 bool MayReplace(const char* finalPath);
 
 // Creates a new, empty file for writing in the folder of `finalPath`, under a
-// name of its own that did not exist; its handle (one the handle functions
-// take) and its path go out. False when `finalPath` may not be replaced or
-// no file can be created there.
+// hidden name of its own that did not exist; its handle (one the handle
+// functions take) and its path go out. The hidden files that killed writers
+// of `finalPath` left there are removed first (POSIX: text/beside_name.h).
+// False when `finalPath` may not be replaced or no file can be created there.
 bool CreateBeside(const char* finalPath, FileHandle& handle, std::string& besidePath);
 
 // Commits the file's data to the disk, closes `handle` and renames the file

@@ -14,37 +14,36 @@ constexpr std::uint32_t kWritePiece = 4096;
 
 void Succeed() { SetLastFileError(kErrorNone); }
 
-} // namespace
-
-bool OpenSlot(const char* path, OpenFlags flags, FileSlot& slot)
+// Gives the system file that `open` makes a slot. When none is free the file
+// is closed again and `undo` removes whatever else the open left behind.
+template <class Open, class Undo>
+bool OpenIntoSlot(FileSlot& slot, Open&& open, Undo&& undo)
 {
     slot = kNoSlot;
     if (!SlotTableExists()) return FailWith(kErrorInvalidHandle);
     int handle = kNoSystemHandle;
-    if (!OpenSystemFile(path, flags, handle)) return false;
+    if (!open(handle)) return false;
     slot = TakeFreeSlot(handle);
     if (slot == kNoSlot) {
         CloseSystemHandle(handle);
+        undo();
         return FailWith(kErrorTooManyOpenFiles);
     }
     Succeed();
     return true;
 }
 
+} // namespace
+
+bool OpenSlot(const char* path, OpenFlags flags, FileSlot& slot)
+{
+    return OpenIntoSlot(slot, [&](int& handle) { return OpenSystemFile(path, flags, handle); }, [] {});
+}
+
 bool OpenSlotBeside(const char* finalPath, FileSlot& slot, std::string& besidePath)
 {
-    slot = kNoSlot;
-    if (!SlotTableExists()) return FailWith(kErrorInvalidHandle);
-    FileHandle handle = kBadHandle;
-    if (!CreateBeside(finalPath, handle, besidePath)) return false;
-    slot = TakeFreeSlot(handle);
-    if (slot == kNoSlot) {
-        CloseSystemHandle(handle);
-        DeleteFileByName(besidePath.c_str());
-        return FailWith(kErrorTooManyOpenFiles);
-    }
-    Succeed();
-    return true;
+    return OpenIntoSlot(slot, [&](int& handle) { return CreateBeside(finalPath, handle, besidePath); },
+                        [&] { DeleteFileByName(besidePath.c_str()); });
 }
 
 bool PutSlotInPlace(FileSlot slot, const std::string& besidePath, const char* finalPath)

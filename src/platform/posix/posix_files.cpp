@@ -1,5 +1,6 @@
 #include "platform/posix/posix_files.h"
 
+#include "platform/posix/beside_file.h"
 #include "platform/posix/descriptor_io.h"
 #include "platform/posix/safe_open.h"
 #include "platform/posix/whole_files.h"
@@ -53,64 +54,18 @@ private:
 // A file written beside its name and renamed over it by Close.
 class PosixWholeOutputFile final : public OutputFile {
 public:
-    PosixWholeOutputFile(UniqueFd fd, std::string beside, std::string path)
-        : m_fd(std::move(fd)), m_beside(std::move(beside)), m_path(std::move(path))
-    {
-    }
-    ~PosixWholeOutputFile() override
-    {
-        if (m_fd.Valid()) {
-            m_fd.Close();
-            ::unlink(m_beside.c_str());
-        }
-    }
-    PosixWholeOutputFile(const PosixWholeOutputFile&) = delete;
-    PosixWholeOutputFile& operator=(const PosixWholeOutputFile&) = delete;
+    explicit PosixWholeOutputFile(BesideFile file) : m_file(std::move(file)) {}
 
     std::size_t Write(std::span<const std::uint8_t> bytes) override
     {
-        return m_fd.Valid() ? WriteAll(m_fd.Get(), bytes) : 0;
+        return m_file.Fd() >= 0 ? WriteAll(m_file.Fd(), bytes) : 0;
     }
 
-    bool Close() override
-    {
-        if (!m_fd.Valid()) return false;
-        bool placed = ::fsync(m_fd.Get()) == 0;
-        placed = m_fd.Close() && placed;
-        placed = placed && std::rename(m_beside.c_str(), m_path.c_str()) == 0;
-        if (!placed) {
-            const int reason = errno;
-            ::unlink(m_beside.c_str());
-            errno = reason;
-        }
-        return placed;
-    }
+    bool Close() override { return m_file.PutInPlace(); }
 
 private:
-    UniqueFd m_fd;
-    std::string m_beside;
-    std::string m_path;
+    BesideFile m_file;
 };
-
-// A new file beside `path` (in its folder, a hidden name of its own) and its
-// path; nothing when none can be made.
-std::unique_ptr<OutputFile> OpenBeside(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string name = path.substr(folder.size());
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    for (unsigned i = 0; i < 100; ++i) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%d-%x.tmp", static_cast<int>(::getpid()),
-                      static_cast<unsigned>(ticks) + i);
-        std::string beside = folder + "." + name.substr(0, 200) + suffix;
-        UniqueFd fd(::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (fd.Valid()) return std::make_unique<PosixWholeOutputFile>(std::move(fd), std::move(beside), path);
-        if (errno != EEXIST) return nullptr;
-    }
-    return nullptr;
-}
 
 // Where the search for a free temporary name starts, so that two programs
 // starting at once rarely try the same names.
@@ -166,7 +121,11 @@ std::vector<std::string> PosixFiles::FindFiles(const std::string& pattern)
 
 std::unique_ptr<OutputFile> PosixFiles::Open(const std::string& path, OpenMode mode)
 {
-    if (mode == OpenMode::Whole) return OpenBeside(path);
+    if (mode == OpenMode::Whole) {
+        std::optional<BesideFile> beside = BesideFile::Create(path);
+        if (!beside) return nullptr;
+        return std::make_unique<PosixWholeOutputFile>(std::move(*beside));
+    }
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == OpenMode::Replace ? O_TRUNC : O_APPEND);
     UniqueFd fd(::open(path.c_str(), flags, 0666));
     if (!fd.Valid()) return nullptr;

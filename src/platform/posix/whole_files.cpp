@@ -1,6 +1,7 @@
 #include "platform/posix/whole_files.h"
 
 #include "platform/posix/descriptor_io.h"
+#include "platform/posix/left_files.h"
 
 #include <cerrno>
 #include <optional>
@@ -50,7 +51,7 @@ bool MayWrite(const fs::path& target, struct stat& existing)
 
 std::string SiblingPrefix(const fs::path& target)
 {
-    return "." + target.filename().string() + ".";
+    return std::string(1, '.').append(target.filename().string()).append(1, '.');
 }
 
 // The lock every writer of `target` takes: ".<name>.lock" beside it, never
@@ -71,13 +72,9 @@ UniqueFd LockSibling(const fs::path& target)
 void RemoveStaleTemporaries(const fs::path& target)
 {
     const std::string prefix = SiblingPrefix(target);
-    std::error_code error;
-    for (fs::directory_iterator it(target.parent_path(), error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() > prefix.size() + 4 && name.starts_with(prefix) && name.ends_with(".tmp") &&
-            it->is_regular_file(error) && !it->is_symlink(error))
-            ::unlink(it->path().c_str());
-    }
+    RemoveLeftFiles(target.parent_path(), [&prefix](std::string_view name) {
+        return name.size() > prefix.size() + 4 && name.starts_with(prefix) && name.ends_with(".tmp");
+    });
 }
 
 // The new contents over the old ones in the same file, then cut to their size.

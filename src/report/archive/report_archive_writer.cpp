@@ -1,6 +1,6 @@
 #include "report/archive/report_archive_writer.h"
 
-#include "bitmap/bmp_layout.h"
+#include "bitmap/bmp_file.h"
 #include "bitmap/screen_bitmap_file.h"
 #include "report/archive/report_text.h"
 
@@ -30,16 +30,14 @@ bool WriteTextAndClose(platform::OutputFile& file, const CReportRecord& record)
 
 bool WriteScreenBitmapFile(platform::Files& files, const Bitmap& screen, const std::string& path)
 {
-    const std::optional<std::vector<std::uint8_t>> bytes = bitmap::ScreenBitmapFile(screen);
-    if (!bytes) return false;
+    // The blocks are written as they were built: a screen's pixels are tens
+    // of megabytes, not copied again into one file image.
+    const std::optional<bitmap::BmpImage> image = bitmap::ScreenBitmapImage(screen);
+    if (!image) return false;
     const std::unique_ptr<platform::OutputFile> file = files.Open(path, platform::OpenMode::Replace);
     if (!file) return false;
-    const std::span<const std::uint8_t> all(*bytes);
-    const std::size_t pixelOffset = GetLe32(all, bitmap::kOffPixelOffset);
-    const auto fileHeader = all.first(bitmap::kFileHeaderSize);
-    const auto header = all.subspan(fileHeader.size(), pixelOffset - fileHeader.size());
-    if (!WriteAll(*file, fileHeader) || !WriteAll(*file, header)) return false;
-    const auto pixels = all.subspan(pixelOffset);
+    if (!WriteAll(*file, bitmap::BuildBmpFileHeader(*image)) || !WriteAll(*file, image->header)) return false;
+    const std::span<const std::uint8_t> pixels(image->pixels);
     for (std::size_t done = 0; done < pixels.size(); done += kWritePiece) {
         if (!WriteAll(*file, pixels.subspan(done, std::min(kWritePiece, pixels.size() - done)))) return false;
     }

@@ -72,25 +72,9 @@ std::string Utf8ToCp1252BestFit(std::string_view utf8)
     const FixedLocale locale;
     Transliterator transliterator;
     const bool canFit = locale.Active() && transliterator.Usable();
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        char32_t codePoint = 0;
-        const std::size_t len = DecodeUtf8(utf8, i, codePoint);
-        if (len == 0) {
-            out += kNoFit;
-            ++i;
-            continue;
-        }
-        const char held = CodePointToCp1252(codePoint);
-        if (held != kNoFit || codePoint == U'?') {
-            out += held;
-        } else {
-            out += canFit ? transliterator.Fit(utf8.substr(i, len)) : std::string(1, kNoFit);
-        }
-        i += len;
-    }
-    return out;
+    return Utf8ToCp1252Fitting(utf8, [&](char32_t, std::string_view character) {
+        return canFit ? transliterator.Fit(character) : std::string(1, kNoFit);
+    });
 }
 
 } // namespace qx::text

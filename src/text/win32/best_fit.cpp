@@ -35,21 +35,7 @@ std::string Fit(char32_t codePoint)
 
 std::string Utf8ToCp1252BestFit(std::string_view utf8)
 {
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        char32_t codePoint = 0;
-        const std::size_t len = DecodeUtf8(utf8, i, codePoint);
-        if (len == 0) {
-            out += kNoFit;
-            ++i;
-            continue;
-        }
-        const char held = CodePointToCp1252(codePoint);
-        out += held != kNoFit || codePoint == U'?' ? std::string(1, held) : Fit(codePoint);
-        i += len;
-    }
-    return out;
+    return Utf8ToCp1252Fitting(utf8, [](char32_t codePoint, std::string_view) { return Fit(codePoint); });
 }
 
 } // namespace qx::text

@@ -1,6 +1,6 @@
 #include "ui/win32/dialog_template_bytes.h"
 
-#include "ui/win32/wide_texts.h"
+#include "platform/win32/system/wide_text.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -167,7 +167,7 @@ void WriteControl(TemplateWriter& out, const res::ControlTemplate& control)
     if (control.kind == ControlKind::Icon) {
         out.Ordinal(kIconResource);
     } else {
-        out.Text(WideFromUtf8(control.text));
+        out.Text(platform::WideFromUtf8(control.text));
     }
     out.Word(0); // no creation data
 }
@@ -189,11 +189,11 @@ std::vector<std::uint16_t> BuildDialogTemplate(const res::DialogTemplate& dialog
     out.Short(dialog.rect.cy);
     out.Word(0); // no menu
     out.Word(0); // the dialog class
-    out.Text(WideFromUtf8(dialog.caption));
+    out.Text(platform::WideFromUtf8(dialog.caption));
     out.Word(static_cast<std::uint16_t>(dialog.pointSize));
     out.Word(FW_NORMAL);
     out.Word(static_cast<std::uint16_t>(DEFAULT_CHARSET << 8)); // not italic, then the character set
-    out.Text(WideFromUtf8(dialog.fontName));
+    out.Text(platform::WideFromUtf8(dialog.fontName));
     for (const res::ControlTemplate& control : dialog.controls) WriteControl(out, control);
     return out.Take();
 }

@@ -1,7 +1,7 @@
 #include "ui/win32/named_controls.h"
 
+#include "platform/win32/system/wide_text.h"
 #include "ui/accessible_names.h"
-#include "ui/win32/wide_texts.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -200,7 +200,8 @@ void NameControls(HWND dialog, const res::DialogTemplate& dialogTemplate)
         if (control.id == res::kNoId || WindowsSaysIt(control.kind, texts[i])) continue;
         HWND item = ::GetDlgItem(dialog, control.id);
         if (item == nullptr) continue;
-        auto owned = std::make_unique<ControlTexts>(ControlTexts{WideFromUtf8(texts[i].name), WideFromUtf8(texts[i].description)});
+        auto owned = std::make_unique<ControlTexts>(
+            ControlTexts{platform::WideFromUtf8(texts[i].name), platform::WideFromUtf8(texts[i].description)});
         if (::SetWindowSubclass(item, ControlProc, kSubclassId, reinterpret_cast<DWORD_PTR>(owned.get())))
             owned.release(); // freed by the control's WM_NCDESTROY
     }

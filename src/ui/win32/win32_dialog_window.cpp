@@ -2,10 +2,10 @@
 
 #include "platform/win32/desktop/wide_cp1252.h"
 #include "platform/win32/owner_hwnd.h"
+#include "platform/win32/system/wide_text.h"
 #include "ui/win32/dialog_template_bytes.h"
 #include "ui/win32/named_controls.h"
 #include "ui/win32/wait_cursor_state.h"
-#include "ui/win32/wide_texts.h"
 
 #include <commctrl.h>
 
@@ -225,7 +225,7 @@ platform::OwnerWindow* Win32DialogWindow::Owner()
 
 HFONT Win32DialogWindow::MakeFont(const LogicalFont& font)
 {
-    const std::wstring face = WideFromUtf8(font.faceName);
+    const std::wstring face = platform::WideFromUtf8(font.faceName);
     HFONT handle = ::CreateFontW(font.cellHeight, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic,
                                  font.underline, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                  PROOF_QUALITY, DEFAULT_PITCH | FF_SWISS, face.c_str());

@@ -1,4 +1,4 @@
-#include "wiring/posix/local_system_services.h"
+#include "wiring/local_system_services.h"
 
 #include "platform/posix/linux_version_source.h"
 #include "platform/posix/posix_files.h"
@@ -8,8 +8,11 @@
 #include "text/path_parts.h"
 
 namespace qx::wiring {
+namespace {
 
-struct LocalSystemServices::Parts {
+struct PosixParts final : LocalSystemServices::Parts {
+    const sysinfo::SystemServices& Services() const override { return services; }
+
     platform::LinuxVersionSource version;
     platform::ProcProcessSource processes;
     platform::PosixFiles files;
@@ -23,13 +26,8 @@ struct LocalSystemServices::Parts {
                                      programs};
 };
 
-LocalSystemServices::LocalSystemServices() : m_parts(std::make_unique<Parts>()) {}
+} // namespace
 
-LocalSystemServices::~LocalSystemServices() = default;
-
-const sysinfo::SystemServices& LocalSystemServices::Services() const
-{
-    return m_parts->services;
-}
+LocalSystemServices::LocalSystemServices() : m_parts(std::make_unique<PosixParts>()) {}
 
 } // namespace qx::wiring

@@ -1,4 +1,4 @@
-#include "wiring/win32/local_system_services.h"
+#include "wiring/local_system_services.h"
 
 #include "platform/win32/system/psapi_process_source.h"
 #include "platform/win32/system/rtl_version_source.h"
@@ -8,6 +8,9 @@
 #include "platform/win32/system/win32_program_runner.h"
 
 #include <windows.h>
+
+#include <string>
+#include <string_view>
 
 namespace qx::wiring {
 
@@ -46,8 +49,8 @@ std::string ProgramPath()
     }
 }
 
-} // namespace
-
+// "%s.EXE" of the program file's name without its extension, as the module
+// list leaves the program's own processes out.
 std::string OwnExecutableName(std::string_view programPath)
 {
     const auto separator = programPath.find_last_of("\\/");
@@ -56,7 +59,9 @@ std::string OwnExecutableName(std::string_view programPath)
     return std::string(name) + ".EXE";
 }
 
-struct LocalSystemServices::Parts {
+struct Win32Parts final : LocalSystemServices::Parts {
+    const sysinfo::SystemServices& Services() const override { return services; }
+
     platform::RtlVersionSource version;
     std::uint32_t platformId = version.Query().value_or(platform::SystemVersion{}).platformId;
     std::unique_ptr<platform::ProcessSource> processes = ProcessesOf(platformId);
@@ -73,13 +78,8 @@ struct LocalSystemServices::Parts {
                                      programs};
 };
 
-LocalSystemServices::LocalSystemServices() : m_parts(std::make_unique<Parts>()) {}
+} // namespace
 
-LocalSystemServices::~LocalSystemServices() = default;
-
-const sysinfo::SystemServices& LocalSystemServices::Services() const
-{
-    return m_parts->services;
-}
+LocalSystemServices::LocalSystemServices() : m_parts(std::make_unique<Win32Parts>()) {}
 
 } // namespace qx::wiring

@@ -2,9 +2,11 @@
 // packed here, with Windows member names, as plain copies and damaged; the
 // PNG writer read back by PIL and ImageMagick.
 #include "bitmap/png_writer.h"
+#include "report/archive/report_text.h"
 #include "support/bitmap_fixtures.h"
 #include "support/image_decoders.h"
 #include "support/report_archive_fixtures.h"
+#include "support/report_record_builder.h"
 #include "support/scratch_dir.h"
 #include "support/small_volume.h"
 #include "text/cp1252.h"
@@ -14,6 +16,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace qx::test {
 namespace {
@@ -226,6 +230,112 @@ TEST_F(QxrReport, PrintNeverWritesItsPdfOverItsArchive)
         EXPECT_EQ(print.status, 64) << pdf << print.err;
         EXPECT_NE(print.err.find("l'archive elle-même"), std::string::npos) << print.err;
         EXPECT_EQ(ReadBytes(archive), before) << pdf;
+    }
+}
+
+bool IsWholePdf(const Bytes& pdf)
+{
+    const std::string text(pdf.begin(), pdf.end());
+    return text.starts_with("%PDF-") && text.find("%%EOF", text.size() - std::min<std::size_t>(text.size(), 8)) != std::string::npos;
+}
+
+// The PDF is written beside its name and renamed over it once whole: a link
+// planted at the name is replaced, never written through, and a PDF that
+// cannot be finished leaves the name as it was and nothing beside it.
+TEST_F(QxrReport, PrintPutsItsPdfInPlaceOnlyWhole)
+{
+    const std::string text = report::BuildReportText(ReportRecordBuilder().Name("Jean Dupont").Serial("QX 12 34").Build());
+    ASSERT_TRUE(MakePackedArchive(ReportFileBytes(screen, text), archive));
+    const fs::path dir = scratch.Path() / "pdf";
+    const fs::path outside = scratch.Path() / "outside";
+    fs::create_directories(dir);
+    fs::create_directories(outside);
+    ASSERT_TRUE(WriteBytes((outside / "kept.pdf").string(), {'k', 'e', 'p', 't'}));
+    fs::create_symlink(outside / "kept.pdf", dir / "linked.pdf");
+    fs::create_symlink(outside / "made.pdf", dir / "dangling.pdf");
+    for (const char* name : {"new.pdf", "linked.pdf", "dangling.pdf"}) {
+        const QxrRun print = Qxr("print " + archive + " --pdf '" + (dir / name).string() + "'", scratch);
+        EXPECT_EQ(print.status, 0) << name << print.err;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / name))) << name;
+        EXPECT_TRUE(IsWholePdf(ReadBytes((dir / name).string()))) << name;
+    }
+    EXPECT_EQ(Listing(dir), (std::vector<std::string>{"dangling.pdf", "linked.pdf", "new.pdf"}));
+    EXPECT_EQ(Listing(outside), std::vector<std::string>{"kept.pdf"});
+    EXPECT_EQ(ReadBytes((outside / "kept.pdf").string()), (Bytes{'k', 'e', 'p', 't'}));
+
+    // A volume too small for the PDF of a noisy screenshot.
+    ASSERT_TRUE(WriteBytes(archive, ReportFileBytes(Noise(600, 400, 24, 12), text)));
+    const auto code = RunOnSmallVolume(96 * 1024, VolumeMode::Writable, [&](const std::string& volume) {
+        if (!WriteBytes(volume + "/r.pdf", {'o', 'l', 'd'})) return 1;
+        const QxrRun print = Qxr("print " + archive + " --pdf " + volume + "/r.pdf", scratch);
+        if (print.status != 73 || print.err.find("r.pdf") == std::string::npos) return 2;
+        if (ReadBytes(volume + "/r.pdf") != Bytes{'o', 'l', 'd'}) return 3;
+        return Listing(volume) == std::vector<std::string>{"r.pdf"} ? 0 : 4;
+    });
+    if (!code) GTEST_SKIP() << "no private mount on this system";
+    EXPECT_EQ(*code, 0);
+}
+
+// The process number of a process that has ended.
+long EndedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+struct WriterCase {
+    const char* command; // {A} the archive, {D} the folder
+    const char* output;  // the name the command writes in {D}
+};
+
+// A writer killed before its rename leaves its hidden file beside the output;
+// the next run of the same command removes it, and nothing else: not the
+// hidden file of a writer still running, nor of another name, nor a link or
+// a file with another name that looks like one.
+TEST_F(QxrReport, TheNextWriterRemovesWhatAKilledOneLeftBesideItsOutput)
+{
+    const std::string text = report::BuildReportText(ReportRecordBuilder().Name("Jean Dupont").Serial("QX 12 34").Build());
+    ASSERT_TRUE(MakePackedArchive(ReportFileBytes(screen, text), archive));
+    const WriterCase cases[] = {
+        {"pack {A} {D}/copy.QXR", "copy.QXR"},
+        {"unpack {A} {D}/report.bin", "report.bin"},
+        {"extract {A} {D}", "report.txt"},
+        {"print {A} --pdf {D}/r.pdf", "r.pdf"},
+    };
+    const fs::path outside = scratch.Path() / "outside";
+    fs::create_directories(outside);
+    ASSERT_TRUE(WriteBytes((outside / "target").string(), {'k', 'e', 'p', 't'}));
+    const long ended = EndedProcess();
+    const std::string running = std::to_string(::getpid());
+    for (const WriterCase& c : cases) {
+        SCOPED_TRACE(c.command);
+        const fs::path dir = scratch.Path() / "dir";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string hidden = std::string(".") + c.output + ".";
+        const std::string left = hidden + std::to_string(ended) + "-0badf00d.tmp";
+        const std::vector<std::string> kept = {
+            hidden + running + "-0badf00d.tmp",                   // its writer still runs
+            ".other.name." + std::to_string(ended) + "-0badf00d.tmp", // another output's
+            hidden + std::to_string(ended) + "-1badf00d.tmp",     // a link
+            hidden + std::to_string(ended) + "-2badf00d.tmp",     // a file with another name
+            hidden + std::to_string(ended) + "-0badf00d.tmp.not", // another pattern
+        };
+        for (const std::string& name : {left, kept[0], kept[1], kept[4]}) ASSERT_TRUE(WriteBytes((dir / name).string(), {'x'}));
+        fs::create_symlink(outside / "target", dir / kept[2]);
+        fs::create_hard_link(outside / "target", dir / kept[3]);
+
+        std::string command = c.command;
+        command.replace(command.find("{A}"), 3, archive);
+        command.replace(command.find("{D}"), 3, "'" + dir.string() + "'");
+        const QxrRun run = Qxr(command, scratch);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(fs::is_regular_file(dir / c.output));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir / left)));
+        for (const std::string& name : kept) EXPECT_TRUE(fs::exists(fs::symlink_status(dir / name))) << name;
+        EXPECT_EQ(ReadBytes((outside / "target").string()), (Bytes{'k', 'e', 'p', 't'}));
     }
 }
 

@@ -5,6 +5,7 @@
 // driven by a timer of the dialog's own thread as a tester would drive them.
 // What a screen reader hears is asked of the system's accessible objects.
 
+#include "platform/win32/system/wide_text.h"
 #include "report/dialogs/identity_dlg.h"
 #include "report/dialogs/small_dialogs.h"
 #include "report/dialogs/title_font.h"
@@ -17,7 +18,6 @@
 #include "ui/wait_cursor.h"
 #include "ui/win32/win32_dialog_window.h"
 #include "ui/win32/named_controls.h"
-#include "ui/win32/wide_texts.h"
 #include "timer_script.h"
 #include "wine_test_support.h"
 
@@ -107,7 +107,7 @@ void CheckTemplate(const res::DialogTemplate& tmpl)
     g_checks.Expect(window != nullptr, name + " has a window");
     if (window == nullptr) return;
 
-    ExpectText(WindowText(window), ui::WideFromUtf8(tmpl.caption), name + " caption");
+    ExpectText(WindowText(window), platform::WideFromUtf8(tmpl.caption), name + " caption");
     g_checks.ExpectEq(HasStyle(window, WS_SYSMENU), (tmpl.style & res::kDlgSysMenu) != 0, name + " system menu");
     g_checks.ExpectEq(HasStyle(window, WS_VISIBLE), (tmpl.style & res::kDlgVisible) != 0, name + " shown at once");
 
@@ -134,7 +134,7 @@ void CheckTemplate(const res::DialogTemplate& tmpl)
         }
         if (control.kind != ControlKind::Edit && control.kind != ControlKind::Icon &&
             control.kind != ControlKind::ProgressBar) {
-            ExpectText(WindowText(child), ui::WideFromUtf8(control.text), what + " text");
+            ExpectText(WindowText(child), platform::WideFromUtf8(control.text), what + " text");
         }
 
         // The dialog manager places a control at its converted corner with
@@ -230,12 +230,12 @@ void CheckAccessibleNames(const res::DialogTemplate& tmpl)
             const std::optional<std::wstring> said = Said(child, SaidText::Name);
             g_checks.ExpectEq(ui::LabelName(Utf8(said.value_or(L""))), expected.name, what + " said by the system");
         } else if (!expected.name.empty()) {
-            ExpectText(Said(child, SaidText::Name).value_or(L""), ui::WideFromUtf8(expected.name),
+            ExpectText(Said(child, SaidText::Name).value_or(L""), platform::WideFromUtf8(expected.name),
                        what + " said by its name");
-            ExpectText(WindowText(child), ui::WideFromUtf8(control.text), what + " shows its own text still");
+            ExpectText(WindowText(child), platform::WideFromUtf8(control.text), what + " shows its own text still");
         }
         if (!expected.description.empty()) {
-            ExpectText(Said(child, SaidText::Description).value_or(L""), ui::WideFromUtf8(expected.description),
+            ExpectText(Said(child, SaidText::Description).value_or(L""), platform::WideFromUtf8(expected.description),
                        what + " said with its question");
         }
     }

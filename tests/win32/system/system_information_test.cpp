@@ -15,7 +15,7 @@
 #include "sysinfo/sysinfo.h"
 #include "text/cp1252.h"
 #include "text/pad_right.h"
-#include "wiring/win32/local_system_services.h"
+#include "wiring/local_system_services.h"
 
 #include <filesystem>
 

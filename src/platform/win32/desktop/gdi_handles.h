@@ -10,41 +10,27 @@
 
 namespace qx::platform {
 
-struct GdiObjectDeleter {
-    void operator()(HGDIOBJ object) const
-    {
-        if (object != nullptr) ::DeleteObject(object);
-    }
+// A handle given back with `Release` when its owner goes (unique_ptr calls
+// it only for a handle it holds).
+template <class Handle, auto Release>
+struct Releaser {
+    void operator()(Handle handle) const { Release(handle); }
 };
 
-using UniqueBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, GdiObjectDeleter>;
+template <class Handle, auto Release>
+using UniqueOf = std::unique_ptr<std::remove_pointer_t<Handle>, Releaser<Handle, Release>>;
 
-struct MemoryDcDeleter {
-    void operator()(HDC dc) const
-    {
-        if (dc != nullptr) ::DeleteDC(dc);
-    }
-};
+// A window the system may have destroyed already (with its parent, or on
+// the tester's close) is not destroyed twice.
+inline void DestroyLiveWindow(HWND window)
+{
+    if (::IsWindow(window)) ::DestroyWindow(window);
+}
 
-using UniqueMemoryDc = std::unique_ptr<std::remove_pointer_t<HDC>, MemoryDcDeleter>;
-
-struct MenuDeleter {
-    void operator()(HMENU menu) const
-    {
-        if (menu != nullptr) ::DestroyMenu(menu);
-    }
-};
-
-using UniqueMenu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter>;
-
-struct WindowDestroyer {
-    void operator()(HWND window) const
-    {
-        if (window != nullptr && ::IsWindow(window)) ::DestroyWindow(window);
-    }
-};
-
-using UniqueWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDestroyer>;
+using UniqueBitmap = UniqueOf<HBITMAP, &::DeleteObject>;
+using UniqueMemoryDc = UniqueOf<HDC, &::DeleteDC>;
+using UniqueMenu = UniqueOf<HMENU, &::DestroyMenu>;
+using UniqueWindow = UniqueOf<HWND, &DestroyLiveWindow>;
 
 // A window's device context for as long as the object lives.
 class WindowDc {

@@ -45,25 +45,13 @@ std::size_t BitsOffset(const std::vector<std::uint8_t>& dib)
 
 } // namespace
 
-Win32PickSurface::~Win32PickSurface()
-{
-    if (m_window) ::SetWindowLongPtrW(m_window.get(), GWLP_USERDATA, 0);
-}
-
 bool Win32PickSurface::Create()
 {
-    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &Win32PickSurface::WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = ::LoadCursorW(instance, MAKEINTRESOURCEW(kCursorPick));
+    windowClass.hCursor = ::LoadCursorW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kCursorPick));
     windowClass.hbrBackground = static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
     windowClass.lpszClassName = kClassName;
-    ::RegisterClassExW(&windowClass);
-    m_window.reset(::CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kClassName, L"", WS_POPUP, 0, 0, 1, 1,
-                                     nullptr, nullptr, instance, this));
-    return m_window != nullptr;
+    return CreateOwned(windowClass, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"", WS_POPUP, 0, 0, 1, 1);
 }
 
 void Win32PickSurface::Show(const Bitmap& image, ImagePlacement placement, const ScreenArea& over)
@@ -133,17 +121,6 @@ void Win32PickSurface::RunPick(PickEvents& events)
         ::ReleaseCapture();
     }
     m_events = nullptr;
-}
-
-LRESULT CALLBACK Win32PickSurface::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<Win32PickSurface*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr) return ::DefWindowProcW(window, message, wParam, lParam);
-    return self->Handle(window, message, wParam, lParam);
 }
 
 LRESULT Win32PickSurface::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

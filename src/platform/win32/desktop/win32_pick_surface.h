@@ -9,19 +9,16 @@
 
 #include "platform/pick_surface.h"
 #include "platform/surface_pixel.h"
-#include "platform/win32/desktop/gdi_handles.h"
+#include "platform/win32/desktop/owned_window.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace qx::platform {
 
-class Win32PickSurface final : public PickSurface {
+class Win32PickSurface final : public PickSurface, private OwnedWindow {
 public:
     Win32PickSurface() = default;
-    ~Win32PickSurface() override;
-    Win32PickSurface(const Win32PickSurface&) = delete;
-    Win32PickSurface& operator=(const Win32PickSurface&) = delete;
 
     void Show(const Bitmap& image, ImagePlacement placement, const ScreenArea& over) override;
     void Hide() override;
@@ -31,8 +28,7 @@ public:
     HWND Window() const;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     void Paint(HWND window);
     bool Create();
     // Client pixels to image pixels and back, at the scale the area shows.
@@ -42,7 +38,6 @@ private:
     // takes the mouse pointer along.
     void Report(HWND window, const auto& report);
 
-    UniqueWindow m_window;
     std::vector<std::uint8_t> m_dib;
     std::size_t m_bitsOffset = 0;
     Size m_image;

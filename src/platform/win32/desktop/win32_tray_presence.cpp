@@ -41,9 +41,7 @@ std::wstring ToolTipText(const std::string& cp1252)
 
 Win32TrayPresence::~Win32TrayPresence()
 {
-    if (!m_window) return;
-    ::SetWindowLongPtrW(m_window.get(), GWLP_USERDATA, 0);
-    if (m_shown) {
+    if (m_window && m_shown) {
         NOTIFYICONDATAW data = IconData(m_window.get());
         ::Shell_NotifyIconW(NIM_DELETE, &data);
     }
@@ -52,16 +50,10 @@ Win32TrayPresence::~Win32TrayPresence()
 bool Win32TrayPresence::Show(PresenceMenu menu)
 {
     m_menu = std::move(menu);
-    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &Win32TrayPresence::WindowProc;
-    windowClass.hInstance = instance;
     windowClass.lpszClassName = kClassName;
-    ::RegisterClassExW(&windowClass);
     // A hidden top-level window: message-only ones miss Explorer's restart.
-    m_window.reset(::CreateWindowExW(0, kClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, this));
-    if (!m_window) return false;
+    if (!CreateOwned(windowClass, 0, L"", WS_POPUP, 0, 0, 0, 0)) return false;
     m_taskbarCreated = ::RegisterWindowMessageW(L"TaskbarCreated");
     m_shown = AddIcon();
     return m_shown;
@@ -110,17 +102,6 @@ void Win32TrayPresence::ShowMenu()
     ::PostMessageW(m_window.get(), WM_NULL, 0, 0);
     if (chosen == kMenuAbout && m_menu.about) m_menu.about();
     if (chosen == kMenuQuit && m_menu.quit) m_menu.quit();
-}
-
-LRESULT CALLBACK Win32TrayPresence::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<Win32TrayPresence*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr) return ::DefWindowProcW(window, message, wParam, lParam);
-    return self->Handle(window, message, wParam, lParam);
 }
 
 LRESULT Win32TrayPresence::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -6,29 +6,25 @@
 // back when Explorer restarts.
 
 #include "platform/presence.h"
-#include "platform/win32/desktop/gdi_handles.h"
+#include "platform/win32/desktop/owned_window.h"
 
 #include <string>
 
 namespace qx::platform {
 
-class Win32TrayPresence final : public Presence {
+class Win32TrayPresence final : public Presence, private OwnedWindow {
 public:
     Win32TrayPresence() = default;
     ~Win32TrayPresence() override;
-    Win32TrayPresence(const Win32TrayPresence&) = delete;
-    Win32TrayPresence& operator=(const Win32TrayPresence&) = delete;
 
     bool Show(PresenceMenu menu) override;
     void SetToolTip(const std::string& text) override;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     bool AddIcon();
     void ShowMenu();
 
-    UniqueWindow m_window;
     PresenceMenu m_menu;
     std::wstring m_toolTip;
     UINT m_taskbarCreated = 0;

@@ -13,19 +13,11 @@ const std::wstring& Win32WatcherWindow::Name()
     return name;
 }
 
-Win32WatcherWindow::~Win32WatcherWindow()
-{
-    if (m_window) ::SetWindowLongPtrW(m_window.get(), GWLP_USERDATA, 0);
-}
-
 bool Win32WatcherWindow::Create(ScreenRect screen, std::function<void()> onClosed)
 {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = &Win32WatcherWindow::WindowProc;
-    windowClass.hInstance = instance;
     windowClass.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(kIconApp));
     windowClass.hIconSm = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(kIconApp), IMAGE_ICON,
                                                           ::GetSystemMetrics(SM_CXSMICON),
@@ -33,13 +25,9 @@ bool Win32WatcherWindow::Create(ScreenRect screen, std::function<void()> onClose
     windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
     windowClass.lpszClassName = Name().c_str();
-    if (::RegisterClassExW(&windowClass) == 0) return false;
-
     m_onClosed = std::move(onClosed);
     constexpr DWORD kStyle = WS_MINIMIZE | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    m_window.reset(::CreateWindowExW(0, Name().c_str(), Name().c_str(), kStyle, screen.x, screen.y, screen.width,
-                                     screen.height, nullptr, nullptr, instance, this));
-    return m_window != nullptr;
+    return CreateOwned(windowClass, 0, Name().c_str(), kStyle, screen.x, screen.y, screen.width, screen.height);
 }
 
 void Win32WatcherWindow::Show(WatcherShow show)
@@ -60,17 +48,6 @@ void Win32WatcherWindow::Raise()
     if (m_window) ::SetWindowPos(m_window.get(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-LRESULT CALLBACK Win32WatcherWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<Win32WatcherWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr) return ::DefWindowProcW(window, message, wParam, lParam);
-    return self->Handle(window, message, wParam, lParam);
-}
-
 LRESULT Win32WatcherWindow::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -83,9 +60,7 @@ LRESULT Win32WatcherWindow::Handle(HWND window, UINT message, WPARAM wParam, LPA
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_DESTROY: {
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        // The window is gone: the owner must not destroy it again.
-        static_cast<void>(m_window.release());
+        Forget();
         if (m_onClosed) m_onClosed();
         return 0;
     }

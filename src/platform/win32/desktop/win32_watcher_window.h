@@ -8,20 +8,18 @@
 // second copy of the program finds (win32_single_instance.h).
 
 #include "platform/watcher_window.h"
-#include "platform/win32/desktop/gdi_handles.h"
+#include "platform/win32/desktop/owned_window.h"
 
 #include <functional>
 #include <string>
 
 namespace qx::platform {
 
-class Win32WatcherWindow final : public WatcherWindow {
+class Win32WatcherWindow final : public WatcherWindow, private OwnedWindow {
 public:
     Win32WatcherWindow() = default;
     // Destroys the window without telling anyone: the program is ending.
-    ~Win32WatcherWindow() override;
-    Win32WatcherWindow(const Win32WatcherWindow&) = delete;
-    Win32WatcherWindow& operator=(const Win32WatcherWindow&) = delete;
+    ~Win32WatcherWindow() override = default;
 
     bool Create(ScreenRect screen, std::function<void()> onClosed) override;
     void Show(WatcherShow show) override;
@@ -37,10 +35,8 @@ public:
     static const std::wstring& Name();
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    UniqueWindow m_window;
     std::function<void()> m_onClosed;
     std::function<void()> m_onClipboardUpdate;
 };

@@ -1,6 +1,7 @@
 #include "platform/win32/mail/mapi_mail_composer.h"
 
 #include "platform/win32/mail/mapi_wide.h"
+#include "platform/win32/system/wide_text.h"
 
 #include <memory>
 #include <string>
@@ -13,18 +14,6 @@ struct LibraryFreer {
     void operator()(HMODULE module) const { ::FreeLibrary(module); }
 };
 using UniqueLibrary = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryFreer>;
-
-// The message's texts and the attachment's path are UTF-8.
-std::wstring Wide(const std::string& utf8)
-{
-    if (utf8.empty()) return {};
-    const int length = static_cast<int>(utf8.size());
-    const int needed = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
-    if (needed <= 0) return {};
-    std::wstring wide(static_cast<std::size_t>(needed), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), needed);
-    return wide;
-}
 
 std::wstring FileNameOf(const std::wstring& path)
 {
@@ -42,10 +31,10 @@ bool MapiMailComposer::Compose(const MailMessage& message)
         reinterpret_cast<void (*)()>(::GetProcAddress(library.get(), "MAPISendMailW")));
     if (send == nullptr) return false;
 
-    std::wstring name = Wide(message.to);
+    std::wstring name = WideFromUtf8(message.to);
     std::wstring address = L"SMTP:" + name;
-    std::wstring subject = Wide(message.subject);
-    std::wstring path = Wide(message.attachment);
+    std::wstring subject = WideFromUtf8(message.subject);
+    std::wstring path = WideFromUtf8(message.attachment);
     std::wstring fileName = FileNameOf(path);
 
     mapi::RecipientW recipient{};

@@ -3,60 +3,18 @@
 #include "platform/posix/posix_files.h"
 #include "platform/posix/xdg_mail_composer.h"
 #include "platform/qt/common/owner_widget.h"
-#include "report/dialogs/notice_dlg.h"
-#include "report/email/email_archive.h"
-#include "report/email/email_ui.h"
+#include "report/email/host_email_command.h"
 #include "report/email/qt/save_archive_dialog.h"
 
 namespace qx::report {
-namespace {
-
-// The command's user interface: the report dialog's host, the save dialog
-// and the e-mail notice.
-class HostEmailUi final : public EmailUi {
-public:
-    explicit HostEmailUi(ReportCommandHost& host) : m_host(host) {}
-
-    void ShowMailNotice() override
-    {
-        CNoticeDlg notice(kMailNotice, m_host.Profile());
-        notice.DoModal();
-    }
-    void SaveIdentity() override { m_host.SaveIdentity(); }
-    std::optional<std::string> AskArchivePath(const std::string& defaultName) override
-    {
-        return RunSaveArchiveDialog(platform::WidgetOf(m_host.DialogWindow()), defaultName);
-    }
-    IncidentPoint PickIncidentPoint() override { return m_host.PickIncidentPoint(); }
-    void OpenBusyWindow() override { m_host.OpenBusyWindow(); }
-    void CloseBusyWindow() override { m_host.CloseBusyWindow(); }
-    void SetWaitCursor(WaitCursor cursor) override { m_host.SetWaitCursor(cursor); }
-    void RunLongStep(const std::function<void()>& step) override { m_host.RunLongStep(step); }
-    void ShowMessage(const std::string& text) override { m_host.ShowMessage(text); }
-
-private:
-    ReportCommandHost& m_host;
-};
-
-class EmailCommand final : public ReportCommand {
-public:
-    void Run(ReportCommandHost& host) override
-    {
-        HostEmailUi ui(host);
-        EmailServices services{ui, m_files, host.Profile(), host.ScreenImage(), m_mail};
-        RunEmailCommand(host.Record(), services);
-    }
-
-private:
-    platform::PosixFiles m_files;
-    platform::XdgMailComposer m_mail;
-};
-
-} // namespace
 
 std::unique_ptr<ReportCommand> MakeEmailCommand()
 {
-    return std::make_unique<EmailCommand>();
+    return MakeHostEmailCommand(
+        [](platform::OwnerWindow* owner, const std::string& defaultName) {
+            return RunSaveArchiveDialog(platform::WidgetOf(owner), defaultName);
+        },
+        std::make_unique<platform::PosixFiles>(), std::make_unique<platform::XdgMailComposer>());
 }
 
 } // namespace qx::report

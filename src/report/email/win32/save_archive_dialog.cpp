@@ -2,6 +2,7 @@
 
 #include "platform/win32/desktop/wide_cp1252.h"
 #include "platform/win32/owner_hwnd.h"
+#include "platform/win32/system/wide_text.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 
@@ -22,17 +23,6 @@ std::wstring DialogFilter(const std::string& filterList)
         if (c == L'|') c = L'\0';
     }
     return filter;
-}
-
-std::string Utf8Of(const std::wstring& wide)
-{
-    if (wide.empty()) return {};
-    const int length = static_cast<int>(wide.size());
-    const int needed = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
-    if (needed <= 0) return {};
-    std::string utf8(static_cast<std::size_t>(needed), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), needed, nullptr, nullptr);
-    return utf8;
 }
 
 } // namespace
@@ -60,7 +50,7 @@ std::optional<std::string> RunSaveArchiveDialog(platform::OwnerWindow* owner, co
     if (dialog.nFileOffset > 0 && dialog.nFileOffset <= file.size()) {
         ::SetCurrentDirectoryW(file.substr(0, dialog.nFileOffset).c_str());
     }
-    return Utf8Of(file);
+    return platform::Utf8FromWide(file);
 }
 
 } // namespace qx::report
