@@ -17,6 +17,7 @@
 #include "platform/win32/desktop/win32_watcher_window.h"
 #include "print/print_command.h"
 #include "report/email/email_command.h"
+#include "ui/win32/named_controls.h"
 
 #include <windows.h>
 
@@ -28,6 +29,7 @@ int main()
     // which the manifest asks for).
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
     ::InitCommonControlsEx(&controls);
+    const qx::ui::ComApartment apartment;
 
     const qx::config::Profile profile = qx::config::Profile::ForCurrentUser();
     qx::platform::Win32MessageBoxes messages;
