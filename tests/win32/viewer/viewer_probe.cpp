@@ -1,0 +1,140 @@
+// The Windows viewer's helper in the Wine test:
+//   viewer_probe report FILE   writes the report file (screenshot, then the
+//                              report text) of the sample report
+//   viewer_probe pack FILE ARCHIVE  packs it as the program does
+//   viewer_probe fields        reads the shown viewer's controls back, as a
+//                              screen reader would, against the sample
+// It prints one line per finding; "fields equal" when every field is.
+
+#include "platform/files.h"
+#include "platform/win32/desktop/wide_cp1252.h"
+#include "platform/win32/system/wide_text.h"
+#include "report/archive/report_archive_writer.h"
+#include "resources/dialog_ids.h"
+#include "support/bitmap_fixtures.h"
+#include "support/report_record_builder.h"
+#include "text/cp1252.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <io.h>
+#include <string>
+
+namespace {
+
+using qx::platform::WideFromCp1252;
+
+std::string Cp(const char* utf8)
+{
+    return qx::text::Utf8ToCp1252(utf8);
+}
+
+CReportRecord SampleRecord()
+{
+    return qx::test::ReportRecordBuilder()
+        .Name(Cp("Hélène Martin"))
+        .Company(Cp("Société Durand"))
+        .Address(Cp("12, rue de l'Église"), "75011", "Paris")
+        .Phone("01 23 45 67 89")
+        .Fax("01 23 45 67 90")
+        .Email("helene@example.fr")
+        .Serial("QX 12 34")
+        .Description(Cp("Plantage à l'ouverture\r\ndu projet"))
+        .Steps(Cp("Ouvrir, fermer, rouvrir"))
+        .Comments(Cp("Vu deux fois, œuvre en cours"))
+        .Answers(1, 0)
+        .WindowsVersion("Windows 10.0 (build 19045)")
+        .Dll16("Aucune\r\n")
+        .Modules32("ORVANE.EXE 5.50\r\n")
+        .ExeOnDisk("ORVANE55.EXE\r\n")
+        .DllOnDisk("OVKERNEL.DLL\r\n")
+        .Build();
+}
+
+BOOL CALLBACK FindViewer(HWND window, LPARAM found)
+{
+    if (!::IsWindowVisible(window) || ::GetDlgItem(window, qx::res::kIdSaveImageButton) == nullptr) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+// A control of another process read with WM_GETTEXT itself, which
+// GetDlgItemTextW sends.
+std::wstring Field(HWND dialog, int id)
+{
+    std::wstring text(32768, L'\0');
+    const UINT length = ::GetDlgItemTextW(dialog, id, text.data(), static_cast<int>(text.size()));
+    text.resize(length);
+    return text;
+}
+
+int Fields()
+{
+    HWND viewer = nullptr;
+    ::EnumWindows(FindViewer, reinterpret_cast<LPARAM>(&viewer));
+    if (viewer == nullptr) {
+        std::printf("no viewer\n");
+        return 1;
+    }
+    const CReportRecord record = SampleRecord();
+    const qx::record::Identity& identity = record.m_identity;
+    const struct {
+        int id;
+        std::string expected;
+    } fields[] = {
+        {qx::res::kIdName, identity.m_strName},
+        {qx::res::kIdCompany, identity.m_strCompany},
+        {qx::res::kIdAddress, identity.m_strAddress},
+        {qx::res::kIdPostalCode, identity.m_strPostalCode},
+        {qx::res::kIdTown, identity.m_strTown},
+        {qx::res::kIdPhone, identity.m_strPhone},
+        {qx::res::kIdFax, identity.m_strFax},
+        {qx::res::kIdEmail, identity.m_strEmail},
+        {qx::res::kIdSerial, identity.m_strSerial},
+        {qx::res::kIdDescription, record.m_strDescription},
+        {qx::res::kIdSteps, record.m_strSteps},
+        {qx::res::kIdComments, record.m_strComments},
+        {qx::res::kIdWindowsVersion, record.m_strWindowsVersion},
+        {qx::res::kIdLoadedDlls,
+         Cp("DLL 16 bits chargées :\r\nAucune\r\n\r\nModules 32 bits chargés :\r\nORVANE.EXE 5.50\r\n")},
+        {qx::res::kIdFilesOnDisk,
+         Cp("EXE Orvane sur disque :\r\nORVANE55.EXE\r\n\r\nDLL Orvane sur disque :\r\nOVKERNEL.DLL\r\n")},
+    };
+    int unequal = 0;
+    for (const auto& field : fields) {
+        const std::wstring shown = Field(viewer, field.id);
+        if (shown == WideFromCp1252(field.expected)) continue;
+        std::printf("control %d shows \"%s\"\n", field.id, qx::platform::Utf8FromWide(shown).c_str());
+        ++unequal;
+    }
+    const bool reproducible = ::IsDlgButtonChecked(viewer, qx::res::kIdReproducibleNo) == BST_CHECKED;
+    const bool mode16 = ::IsDlgButtonChecked(viewer, qx::res::kIdTestMode16) == BST_CHECKED;
+    if (!reproducible || !mode16) {
+        std::printf("the answers are not shown\n");
+        ++unequal;
+    }
+    if (unequal == 0) std::printf("fields equal\n");
+    return unequal == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Lines end in "\n" alone, as the script reads them.
+    _setmode(_fileno(stdout), _O_BINARY);
+    if (argc == 3 && std::strcmp(argv[1], "report") == 0) {
+        const qx::Bitmap screen = qx::test::ScreenshotLike(640, 400, 32, 7);
+        return qx::report::WriteReportFile(qx::platform::LocalFiles(), screen, SampleRecord(), argv[2]) ==
+                       qx::report::ReportFileWrite::Written
+                   ? 0
+                   : 1;
+    }
+    if (argc == 4 && std::strcmp(argv[1], "pack") == 0) return qx::report::PackReportFile(argv[2], argv[3]) ? 0 : 1;
+    if (argc == 2 && std::strcmp(argv[1], "fields") == 0) return Fields();
+    std::fprintf(stderr, "usage: viewer_probe report FILE | pack FILE ARCHIVE | fields\n");
+    return 64;
+}
