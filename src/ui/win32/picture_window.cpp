@@ -47,20 +47,30 @@ void PictureWindow::SetActualSize(bool actualSize)
 
 void PictureWindow::UpdateScrollBars()
 {
-    if (!m_window) return;
+    if (!m_window || m_updatingScrollBars) return;
+    m_updatingScrollBars = true;
     const HWND window = m_window.get();
+    // Each bar shows only where the image is larger than its side; showing
+    // one narrows the other side, so the pages are set again until the
+    // client area stays as it is.
+    const bool scrolls = m_actualSize && !m_dib.empty();
     RECT client{};
     ::GetClientRect(window, &client);
-    // Each bar shows only where the image is larger than its side; showing
-    // one narrows the other side, which the system's new size corrects.
-    const bool scrolls = m_actualSize && !m_dib.empty();
-    SCROLLINFO horizontal{sizeof horizontal, SIF_RANGE | SIF_PAGE | SIF_POS, 0, scrolls ? m_width - 1 : 0,
-                          static_cast<UINT>(scrolls ? client.right : 0), static_cast<int>(m_origin.x), 0};
-    SCROLLINFO vertical{sizeof vertical, SIF_RANGE | SIF_PAGE | SIF_POS, 0, scrolls ? m_height - 1 : 0,
-                        static_cast<UINT>(scrolls ? client.bottom : 0), static_cast<int>(m_origin.y), 0};
-    ::SetScrollInfo(window, SB_HORZ, &horizontal, TRUE);
-    ::SetScrollInfo(window, SB_VERT, &vertical, TRUE);
+    for (int pass = 0; pass < 3; ++pass) {
+        SCROLLINFO horizontal{sizeof horizontal, SIF_RANGE | SIF_PAGE | SIF_POS, 0, scrolls ? m_width - 1 : 0,
+                              static_cast<UINT>(scrolls ? client.right : 0), static_cast<int>(m_origin.x), 0};
+        SCROLLINFO vertical{sizeof vertical, SIF_RANGE | SIF_PAGE | SIF_POS, 0, scrolls ? m_height - 1 : 0,
+                            static_cast<UINT>(scrolls ? client.bottom : 0), static_cast<int>(m_origin.y), 0};
+        ::SetScrollInfo(window, SB_HORZ, &horizontal, TRUE);
+        ::SetScrollInfo(window, SB_VERT, &vertical, TRUE);
+        RECT after{};
+        ::GetClientRect(window, &after);
+        const bool settled = after.right == client.right && after.bottom == client.bottom;
+        client = after;
+        if (settled) break;
+    }
     m_origin = POINT{ScrollPosition(window, SB_HORZ), ScrollPosition(window, SB_VERT)};
+    m_updatingScrollBars = false;
     ::InvalidateRect(window, nullptr, FALSE);
 }
 

@@ -31,6 +31,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     bool m_actualSize = false;
+    bool m_updatingScrollBars = false; // the bars' own resizing comes back as WM_SIZE
     POINT m_origin{}; // the image pixel at the top left, at its own size
 };
 

@@ -55,8 +55,9 @@ Win32DialogWindow::Win32DialogWindow(CDialog& owner, const res::DialogTemplate& 
 {
     LoadCommonControls();
     for (const res::ControlTemplate& control : m_template.controls) {
-        if (control.kind == ControlKind::PushButton || control.kind == ControlKind::DefPushButton) {
-            m_pushButtons.insert(control.id);
+        if (control.kind == ControlKind::PushButton || control.kind == ControlKind::DefPushButton ||
+            control.kind == ControlKind::AutoCheckBox) {
+            m_commandButtons.insert(control.id);
         }
     }
 }
@@ -122,8 +123,9 @@ void Win32DialogWindow::Command(int id, int notification)
 {
     if (notification != BN_CLICKED) return;
     // Enter and Escape send IDOK and IDCANCEL whether or not a button has
-    // those numbers; other numbers come from the template's push buttons.
-    if (id == IDOK || id == IDCANCEL || m_pushButtons.count(id) != 0) m_owner.SendCommand(id);
+    // those numbers; other numbers come from the template's push buttons
+    // and check boxes.
+    if (id == IDOK || id == IDCANCEL || m_commandButtons.count(id) != 0) m_owner.SendCommand(id);
 }
 
 void Win32DialogWindow::RunModal()

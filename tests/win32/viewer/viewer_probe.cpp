@@ -4,7 +4,12 @@
 //   viewer_probe pack FILE ARCHIVE  packs it as the program does
 //   viewer_probe fields        reads the shown viewer's controls back, as a
 //                              screen reader would, against the sample
-// It prints one line per finding; "fields equal" when every field is.
+//   viewer_probe picture       the screenshot on the screen: scaled to fit
+//                              without scroll bars, then, with "Taille
+//                              réelle" ticked, pixel for pixel with scroll
+//                              bars that scroll it to its far corner
+// It prints one line per finding; "fields equal" and "picture shown" when
+// all is.
 
 #include "platform/files.h"
 #include "platform/win32/desktop/wide_cp1252.h"
@@ -71,14 +76,23 @@ std::wstring Field(HWND dialog, int id)
     return text;
 }
 
-int Fields()
+HWND ShownViewer()
 {
     HWND viewer = nullptr;
     ::EnumWindows(FindViewer, reinterpret_cast<LPARAM>(&viewer));
-    if (viewer == nullptr) {
-        std::printf("no viewer\n");
-        return 1;
-    }
+    if (viewer == nullptr) std::printf("no viewer\n");
+    return viewer;
+}
+
+qx::Bitmap SampleScreen()
+{
+    return qx::test::ScreenshotLike(640, 400, 32, 7);
+}
+
+int Fields()
+{
+    const HWND viewer = ShownViewer();
+    if (viewer == nullptr) return 1;
     const CReportRecord record = SampleRecord();
     const qx::record::Identity& identity = record.m_identity;
     const struct {
@@ -120,6 +134,96 @@ int Fields()
     return unequal == 0 ? 0 : 1;
 }
 
+// The scroll bars a window shows, from its style: another process's
+// scroll positions are not readable under every system.
+bool HasScrollBars(HWND window)
+{
+    const LONG style = ::GetWindowLongW(window, GWL_STYLE);
+    return (style & WS_HSCROLL) != 0 && (style & WS_VSCROLL) != 0;
+}
+
+bool HasNoScrollBars(HWND window)
+{
+    return (::GetWindowLongW(window, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) == 0;
+}
+
+// The screen's pixels of `window`'s client area against the screenshot's,
+// the client's top left showing image pixel `origin`: the count that differ
+// on a grid of points.
+int DifferingPixels(HWND window, const qx::Bitmap& screen, POINT origin)
+{
+    RECT client{};
+    ::GetClientRect(window, &client);
+    POINT corner{0, 0};
+    ::ClientToScreen(window, &corner);
+    const HDC dc = ::GetDC(nullptr);
+    int differing = 0;
+    for (int y = 0; y < client.bottom && y + origin.y < screen.height; y += 7) {
+        for (int x = 0; x < client.right && x + origin.x < screen.width; x += 7) {
+            const qx::Rgb expected = qx::PixelColor(screen, x + origin.x, y + origin.y);
+            if (::GetPixel(dc, corner.x + x, corner.y + y) != RGB(expected.red, expected.green, expected.blue)) ++differing;
+        }
+    }
+    ::ReleaseDC(nullptr, dc);
+    return differing;
+}
+
+void Repaint(HWND window)
+{
+    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ::Sleep(500);
+}
+
+int Picture()
+{
+    const HWND viewer = ShownViewer();
+    if (viewer == nullptr) return 1;
+    const HWND frame = ::GetDlgItem(viewer, qx::res::kIdScreenImage);
+    const HWND picture = ::FindWindowExW(frame, nullptr, L"QXBeta.Picture", nullptr);
+    if (picture == nullptr) {
+        std::printf("no picture window in the frame\n");
+        return 1;
+    }
+    const qx::Bitmap screen = SampleScreen();
+    int faults = 0;
+    RECT client{};
+    ::GetClientRect(picture, &client);
+    if (!HasNoScrollBars(picture)) {
+        std::printf("scroll bars while the image is fitted\n");
+        ++faults;
+    }
+    // Fitted: the image is larger than the frame, so it is scaled down and
+    // does not show pixel for pixel.
+    Repaint(picture);
+    if (DifferingPixels(picture, screen, POINT{0, 0}) == 0) {
+        std::printf("the fitted image shows at its own size\n");
+        ++faults;
+    }
+    ::SendMessageW(::GetDlgItem(viewer, qx::res::kIdActualSize), BM_CLICK, 0, 0);
+    Repaint(picture);
+    ::GetClientRect(picture, &client);
+    if (!HasScrollBars(picture)) {
+        std::printf("no scroll bars at its own size\n");
+        ++faults;
+    }
+    if (const int differing = DifferingPixels(picture, screen, POINT{0, 0}); differing != 0) {
+        std::printf("at its own size, %d pixels differ from the screenshot\n", differing);
+        ++faults;
+    }
+    // Scrolled to the far corner: the image's bottom right at the client's.
+    ::SendMessageW(picture, WM_HSCROLL, MAKEWPARAM(SB_BOTTOM, 0), 0);
+    ::SendMessageW(picture, WM_VSCROLL, MAKEWPARAM(SB_BOTTOM, 0), 0);
+    Repaint(picture);
+    ::GetClientRect(picture, &client);
+    const POINT origin{screen.width - client.right, screen.height - client.bottom};
+    if (const int differing = DifferingPixels(picture, screen, origin); differing != 0) {
+        std::printf("scrolled to %ld,%ld, %d pixels differ from the screenshot\n", origin.x, origin.y, differing);
+        ++faults;
+    }
+    if (faults == 0) std::printf("picture shown\n");
+    return faults == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -127,7 +231,7 @@ int main(int argc, char* argv[])
     // Lines end in "\n" alone, as the script reads them.
     _setmode(_fileno(stdout), _O_BINARY);
     if (argc == 3 && std::strcmp(argv[1], "report") == 0) {
-        const qx::Bitmap screen = qx::test::ScreenshotLike(640, 400, 32, 7);
+        const qx::Bitmap screen = SampleScreen();
         return qx::report::WriteReportFile(qx::platform::LocalFiles(), screen, SampleRecord(), argv[2]) ==
                        qx::report::ReportFileWrite::Written
                    ? 0
@@ -135,6 +239,7 @@ int main(int argc, char* argv[])
     }
     if (argc == 4 && std::strcmp(argv[1], "pack") == 0) return qx::report::PackReportFile(argv[2], argv[3]) ? 0 : 1;
     if (argc == 2 && std::strcmp(argv[1], "fields") == 0) return Fields();
-    std::fprintf(stderr, "usage: viewer_probe report FILE | pack FILE ARCHIVE | fields\n");
+    if (argc == 2 && std::strcmp(argv[1], "picture") == 0) return Picture();
+    std::fprintf(stderr, "usage: viewer_probe report FILE | pack FILE ARCHIVE | fields | picture\n");
     return 64;
 }
