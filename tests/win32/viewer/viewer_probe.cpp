@@ -8,6 +8,8 @@
 //                              without scroll bars, then, with "Taille
 //                              réelle" ticked, pixel for pixel with scroll
 //                              bars that scroll it to its far corner
+//   viewer_probe save-image    presses "Enregistrer l'image...", without
+//                              waiting for the save dialog it opens
 // It prints one line per finding; "fields equal" and "picture shown" when
 // all is.
 
@@ -240,6 +242,15 @@ int main(int argc, char* argv[])
     if (argc == 4 && std::strcmp(argv[1], "pack") == 0) return qx::report::PackReportFile(argv[2], argv[3]) ? 0 : 1;
     if (argc == 2 && std::strcmp(argv[1], "fields") == 0) return Fields();
     if (argc == 2 && std::strcmp(argv[1], "picture") == 0) return Picture();
-    std::fprintf(stderr, "usage: viewer_probe report FILE | pack FILE ARCHIVE | fields | picture\n");
+    if (argc == 2 && std::strcmp(argv[1], "save-image") == 0) {
+        const HWND viewer = ShownViewer();
+        if (viewer == nullptr) return 1;
+        const HWND button = ::GetDlgItem(viewer, qx::res::kIdSaveImageButton);
+        return ::PostMessageW(viewer, WM_COMMAND, MAKEWPARAM(qx::res::kIdSaveImageButton, BN_CLICKED),
+                              reinterpret_cast<LPARAM>(button))
+                   ? 0
+                   : 1;
+    }
+    std::fprintf(stderr, "usage: viewer_probe report FILE | pack FILE ARCHIVE | fields | picture | save-image\n");
     return 64;
 }
