@@ -19,8 +19,7 @@
 #include "report/archive/report_archive_writer.h"
 #include "resources/dialog_ids.h"
 #include "support/bitmap_fixtures.h"
-#include "support/report_record_builder.h"
-#include "text/cp1252.h"
+#include "support/sample_report_record.h"
 
 #include <windows.h>
 
@@ -33,33 +32,6 @@
 namespace {
 
 using qx::platform::WideFromCp1252;
-
-std::string Cp(const char* utf8)
-{
-    return qx::text::Utf8ToCp1252(utf8);
-}
-
-CReportRecord SampleRecord()
-{
-    return qx::test::ReportRecordBuilder()
-        .Name(Cp("Hélène Martin"))
-        .Company(Cp("Société Durand"))
-        .Address(Cp("12, rue de l'Église"), "75011", "Paris")
-        .Phone("01 23 45 67 89")
-        .Fax("01 23 45 67 90")
-        .Email("helene@example.fr")
-        .Serial("QX 12 34")
-        .Description(Cp("Plantage à l'ouverture\r\ndu projet"))
-        .Steps(Cp("Ouvrir, fermer, rouvrir"))
-        .Comments(Cp("Vu deux fois, œuvre en cours"))
-        .Answers(1, 0)
-        .WindowsVersion("Windows 10.0 (build 19045)")
-        .Dll16("Aucune\r\n")
-        .Modules32("ORVANE.EXE 5.50\r\n")
-        .ExeOnDisk("ORVANE55.EXE\r\n")
-        .DllOnDisk("OVKERNEL.DLL\r\n")
-        .Build();
-}
 
 BOOL CALLBACK FindViewer(HWND window, LPARAM found)
 {
@@ -95,7 +67,7 @@ int Fields()
 {
     const HWND viewer = ShownViewer();
     if (viewer == nullptr) return 1;
-    const CReportRecord record = SampleRecord();
+    const CReportRecord record = qx::test::SampleReportRecord();
     const qx::record::Identity& identity = record.m_identity;
     const struct {
         int id;
@@ -114,10 +86,8 @@ int Fields()
         {qx::res::kIdSteps, record.m_strSteps},
         {qx::res::kIdComments, record.m_strComments},
         {qx::res::kIdWindowsVersion, record.m_strWindowsVersion},
-        {qx::res::kIdLoadedDlls,
-         Cp("DLL 16 bits chargées :\r\nAucune\r\n\r\nModules 32 bits chargés :\r\nORVANE.EXE 5.50\r\n")},
-        {qx::res::kIdFilesOnDisk,
-         Cp("EXE Orvane sur disque :\r\nORVANE55.EXE\r\n\r\nDLL Orvane sur disque :\r\nOVKERNEL.DLL\r\n")},
+        {qx::res::kIdLoadedDlls, qx::test::SampleLoadedModulesBox()},
+        {qx::res::kIdFilesOnDisk, qx::test::SampleFilesOnDiskBox()},
     };
     int unequal = 0;
     for (const auto& field : fields) {
@@ -234,7 +204,7 @@ int main(int argc, char* argv[])
     _setmode(_fileno(stdout), _O_BINARY);
     if (argc == 3 && std::strcmp(argv[1], "report") == 0) {
         const qx::Bitmap screen = SampleScreen();
-        return qx::report::WriteReportFile(qx::platform::LocalFiles(), screen, SampleRecord(), argv[2]) ==
+        return qx::report::WriteReportFile(qx::platform::LocalFiles(), screen, qx::test::SampleReportRecord(), argv[2]) ==
                        qx::report::ReportFileWrite::Written
                    ? 0
                    : 1;
