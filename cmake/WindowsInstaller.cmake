@@ -10,11 +10,7 @@ if(QX_MAKENSIS AND TARGET qxbeta)
   endif()
   set(qx_stage ${CMAKE_BINARY_DIR}/installer/programs)
   set(QX_INSTALLER ${CMAKE_BINARY_DIR}/QXBeta-${PROJECT_VERSION}-setup.exe CACHE INTERNAL "")
-  # qxr.exe goes in once the Windows build makes it.
-  set(qx_installed_programs $<TARGET_FILE:qxbeta> $<TARGET_FILE:qxcompress>)
-  if(TARGET qxr)
-    list(APPEND qx_installed_programs $<TARGET_FILE:qxr>)
-  endif()
+  set(qx_installed_programs $<TARGET_FILE:qxbeta> $<TARGET_FILE:qxr> $<TARGET_FILE:qxcompress>)
   add_custom_command(OUTPUT ${QX_INSTALLER}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${qx_stage}
     COMMAND ${CMAKE_COMMAND} -E copy ${qx_installed_programs} ${PROJECT_SOURCE_DIR}/src/resources/help/aide.html
@@ -22,7 +18,7 @@ if(QX_MAKENSIS AND TARGET qxbeta)
     COMMAND ${QX_MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DOUTFILE=${QX_INSTALLER}
             -D${qx_installer_arch}=${qx_stage} -DICON=${QX_ICON_FILE}
             ${PROJECT_SOURCE_DIR}/packaging/windows/qxbeta.nsi
-    DEPENDS qxbeta qxcompress ${PROJECT_SOURCE_DIR}/packaging/windows/qxbeta.nsi
+    DEPENDS qxbeta qxr qxcompress ${PROJECT_SOURCE_DIR}/packaging/windows/qxbeta.nsi
             ${PROJECT_SOURCE_DIR}/src/resources/help/aide.html
     COMMENT "The installer QXBeta-${PROJECT_VERSION}-setup.exe"
     VERBATIM)

@@ -1,9 +1,8 @@
 ﻿; The Windows installer of QXBêta, made with makensis:
 ;   makensis -DVERSION=5.50 -DOUTFILE=QXBeta-5.50-setup.exe
 ;            [-DI686_DIR=dir] [-DX86_64_DIR=dir] qxbeta.nsi
-; Each *_DIR holds qxbeta.exe, qxcompress.dll, aide.html and, where it is
-; built, qxr.exe of one architecture; with both, 64-bit Windows gets the
-; 64-bit programs.
+; Each *_DIR holds qxbeta.exe, qxr.exe, qxcompress.dll and aide.html of one
+; architecture; with both, 64-bit Windows gets the 64-bit programs.
 ;
 ; Without administrator rights it installs for the current user (under
 ; %LOCALAPPDATA%\Programs, registry under HKCU); run elevated, for all users
@@ -75,7 +74,7 @@ Section "${PRODUCT}" SecProgram
       ${If} ${RunningX64}
     !endif
     File "${X86_64_DIR}\qxbeta.exe"
-    File /nonfatal "${X86_64_DIR}\qxr.exe"
+    File "${X86_64_DIR}\qxr.exe"
     File "${X86_64_DIR}\qxcompress.dll"
     File "${X86_64_DIR}\aide.html"
     !ifdef I686_DIR
@@ -84,7 +83,7 @@ Section "${PRODUCT}" SecProgram
   !endif
   !ifdef I686_DIR
     File "${I686_DIR}\qxbeta.exe"
-    File /nonfatal "${I686_DIR}\qxr.exe"
+    File "${I686_DIR}\qxr.exe"
     File "${I686_DIR}\qxcompress.dll"
     File "${I686_DIR}\aide.html"
     !ifdef X86_64_DIR

@@ -355,7 +355,7 @@ QX_HOT_INLINE std::uint32_t Unlink(const Tables& t, std::uint32_t cur, std::uint
 // is known without a walk (it is the held leaf when that byte agrees).
 //
 // After a held run could not start, the next attempt waits this many positions.
-constexpr std::uint32_t kHeldRetryGap = 64;
+constexpr std::uint32_t kHeldRetryGap = 16;
 
 struct HeldLeaf {
     std::uint32_t leaf;
@@ -432,16 +432,16 @@ QX_HOT_INLINE std::uint32_t HeldStepsCarried(const Tables& t, HeldLeaf (&held)[P
 
 // The first position from x on, before `end` (else end), whose leaf is
 // still in the tree (it would have to leave the history first). Reads the
-// parents of four leaves at a time.
+// parents of eight leaves at a time.
 inline std::uint32_t FirstLeafInTree(const Tables& t, std::uint32_t x, std::uint32_t end)
 {
     static_assert(sizeof(Link) == 4 && offsetof(Link, parent) == 0);
     constexpr std::uint64_t kParents = std::endian::native == std::endian::little ? 0x0000FFFF0000FFFFull
                                                                                  : 0xFFFF0000FFFF0000ull;
-    for (; x + 4 <= end; x += 4) {
-        std::uint64_t pairs[2];
+    for (; x + 8 <= end; x += 8) {
+        std::uint64_t pairs[4];
         std::memcpy(pairs, &t.link(x), sizeof pairs);
-        if (((pairs[0] | pairs[1]) & kParents) != 0) break;
+        if (((pairs[0] | pairs[1] | pairs[2] | pairs[3]) & kParents) != 0) break;
     }
     while (x < end && t.parent(x) == 0) ++x;
     return x;
@@ -540,6 +540,10 @@ std::uint32_t HeldRun(const Tables& t, std::uint32_t next, std::uint32_t last, s
     const std::uint32_t first = pos + 1;
     if (first < kFirstRoot || first >= next) return 0;
     const std::uint32_t period = next - first;
+    // A run whose first step already fails (the leaf at next still in the
+    // tree, or the 256th bytes differing) is not worth holding the leaves for.
+    const std::uint8_t* const last256 = t.window() + kMaxMatchLength - 1;
+    if (t.parent(next) != 0 || last256[next] != last256[next - period]) return 0;
     std::uint32_t end;
     switch (period) {
     case 1: end = HeldRunAt<1>(t, first, next, last); break;

@@ -8,7 +8,8 @@ namespace qx::platform {
 // terminal, SIGQUIT) are held back while an object of this class lives, so
 // that what the command made for itself alone (a private folder) is removed
 // before the process goes; once the object is gone a held signal ends the
-// process as it would have. Objects may nest.
+// process as it would have. Objects may nest. On Windows the console's
+// Ctrl-C, Ctrl-Break and close events are held alike.
 class HeldInterruptions {
 public:
     HeldInterruptions();
@@ -19,9 +20,5 @@ public:
 private:
     unsigned long long m_previous; // the signal mask before, as bits
 };
-
-// A write to a pipe whose reader has gone fails (with EPIPE) instead of
-// ending the process, so that the command says so and cleans up.
-void FailWritesToClosedPipes();
 
 } // namespace qx::platform

@@ -1,8 +1,8 @@
 #pragma once
 
 // Private places for unpacking, removed when the object goes: a directory
-// made under $TMPDIR (or /tmp) with its contents, and a new empty file in a
-// given directory.
+// made under $TMPDIR (or /tmp; on Windows the user's temporary folder) with
+// its contents, and a new empty file in a given directory.
 
 #include <string>
 

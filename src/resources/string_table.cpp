@@ -17,13 +17,51 @@ namespace {
 inline constexpr std::string_view kReportTitleStart = "Rapport Bêta Version à faxer au ";
 inline constexpr std::string_view kReportTitleText = detail::kJoined<kReportTitleStart, kSupportFax>;
 
-// The two installation-directory messages share their wording. "%1" in
-// these texts and in text 110 stands for the folder that holds Orvane.ini.
-inline constexpr std::string_view kBadDirectoryText =
+// Where the installation messages send the tester. On Windows the file is
+// the environment's own, in the Windows folder, and the example a drive
+// letter, as the environment's texts have always said. On Linux the file may
+// be in one of several folders (the README lists them): "%1" stands for the
+// folder that holds the Orvane.ini in use, and the example is a Unix folder.
+#if defined(_WIN32)
+inline constexpr std::string_view kIniFileLine = "votre fichier ORVANE.INI.";
+inline constexpr std::string_view kIniFolderLine = "de votre répertoire Windows :";
+inline constexpr std::string_view kExampleFolder = "C:\\ORVANE55";
+#else
+inline constexpr std::string_view kIniFileLine = "votre fichier ORVANE.INI du répertoire %1.";
+inline constexpr std::string_view kIniFolderLine = "du répertoire %1 :";
+inline constexpr std::string_view kExampleFolder = "/opt/orvane55";
+#endif
+
+// The two installation-directory messages share their wording.
+inline constexpr std::string_view kBadDirectoryStart =
     "Mauvais nom de répertoire Orvane Bêta.\r\n"
-    "Vérifiez la clé REPEXE de la section [ORVANE55] de \r\n"
-    "votre fichier ORVANE.INI du répertoire %1.\r\n"
-    "Exemple de clé : /opt/orvane55";
+    "Vérifiez la clé REPEXE de la section [ORVANE55] de \r\n";
+inline constexpr std::string_view kLineEnd = "\r\n";
+inline constexpr std::string_view kExampleKey = "Exemple de clé : ";
+inline constexpr std::string_view kBadDirectoryText =
+    detail::kJoined<kBadDirectoryStart, kIniFileLine, kLineEnd, kExampleKey, kExampleFolder>;
+
+inline constexpr std::string_view kNoInstallKeyStart =
+    "Un problème a dû survenir lors de l'installation de Orvane\r\n"
+    "version Bêta.\r\n"
+    "Il manque la clé REPEXE dans la section ORVANE55 du\r\n"
+    "fichier ORVANE.INI\r\n"
+    "Pour le bon fonctionnement de QXBêta, veuillez\r\n"
+    "rajouter les lignes suivantes dans le fichier ORVANE.INI\r\n";
+inline constexpr std::string_view kNoInstallKeyMiddle =
+    "\r\n"
+    "\r\n"
+    "...\r\n"
+    "[ORVANE55]\r\n"
+    "REPEXE=<rep>\r\n"
+    "...\r\n"
+    "\r\n"
+    "<rep> :\r\n"
+    "    Chemin d'accès complet de votre répertoire Orvane Bêta.\r\n"
+    "    Ex : ";
+inline constexpr std::string_view kNoInstallKeyEnd = "\"";
+inline constexpr std::string_view kNoInstallKeyText =
+    detail::kJoined<kNoInstallKeyStart, kIniFolderLine, kNoInstallKeyMiddle, kExampleFolder, kNoInstallKeyEnd>;
 
 struct Entry {
     int id;
@@ -33,23 +71,7 @@ struct Entry {
 // Sorted by id.
 constexpr Entry kEntries[] = {
     {kMenuAbout, "&A propos de QXBêta..."},
-    {kMsgNoInstallKey,
-     "Un problème a dû survenir lors de l'installation de Orvane\r\n"
-     "version Bêta.\r\n"
-     "Il manque la clé REPEXE dans la section ORVANE55 du\r\n"
-     "fichier ORVANE.INI\r\n"
-     "Pour le bon fonctionnement de QXBêta, veuillez\r\n"
-     "rajouter les lignes suivantes dans le fichier ORVANE.INI\r\n"
-     "du répertoire %1 :\r\n"
-     "\r\n"
-     "...\r\n"
-     "[ORVANE55]\r\n"
-     "REPEXE=<rep>\r\n"
-     "...\r\n"
-     "\r\n"
-     "<rep> :\r\n"
-     "    Chemin d'accès complet de votre répertoire Orvane Bêta.\r\n"
-     "    Ex : /opt/orvane55\""},
+    {kMsgNoInstallKey, kNoInstallKeyText},
     {kMsgNoEnvironmentExe, kBadDirectoryText},
     {kMsgBadInstallDir, kBadDirectoryText},
     {kReportTitle, kReportTitleText},

@@ -13,6 +13,7 @@ installation maker)."""
 
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -35,13 +36,13 @@ SECRET = (1400, 600, 1640, 840)
 DRAG = ((1390, 590), (1650, 850))
 KEYS = ["shift+Right"] * 5 + ["Down"] * 7
 INCIDENT = (1700, 857)
-
-
-def free_display():
-    number = 90
-    while os.path.exists("/tmp/.X11-unix/X%d" % number) or os.path.exists("/tmp/.X%d-lock" % number):
-        number += 1
-    return ":%d" % number
+# The report dialog is 407 logical pixels high; the capture notice and the
+# progress window, which share its caption, are less than half that (and at
+# factor 2 wider than 500 device pixels too).
+REPORT_LOGICAL_HEIGHT_OVER = 300
+# Packing the archive of the whole screen and printing it are the program's
+# long steps, which a loaded machine stretches to minutes.
+LONG_STEP_SECONDS = 300
 
 
 class OwnServerTest(unittest.TestCase):
@@ -49,11 +50,7 @@ class OwnServerTest(unittest.TestCase):
     SCREENS = ["-screen", "0", "%dx%dx24" % SCREEN]
 
     def setUp(self):
-        self.display = free_display()
-        self.server = subprocess.Popen(["Xvfb", self.display, *self.SCREENS, "-nolisten", "tcp"],
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.environ["DISPLAY"] = self.display
-        xs.wait_for("the X server", lambda: subprocess.run(["xdpyinfo"], capture_output=True).returncode == 0)
+        self.server = xs.start_x_server(screens=self.SCREENS)
         self.environment = xs.Environment(MAKE_INSTALLATION, extra_keys=["INFO=0", "INFOEMAL=0", "EMALAUTO=0"])
 
     def tearDown(self):
@@ -115,12 +112,21 @@ class ScaleTest(OwnServerTest):
         """The platform's dialogs: the save and printer dialogs."""
         return [w for w in xs.windows(pid=process.pid) if w.title() not in (xs.CAPTION, xs.WATCHER_TITLE, "")]
 
+    def report_dialog(self, process, factor):
+        """The report dialog once it is shown, whatever else is open above it."""
+        return xs.wait_for("the report dialog, painted", lambda: [
+            w for w in self.notices(process)
+            if w.size()[1] > REPORT_LOGICAL_HEIGHT_OVER * float(factor) and w.is_viewable()])[0]
+
+    def report_alone(self, process, report):
+        return [w.wid for w in self.notices(process)] == [report.wid] and report.is_viewable()
+
     def check_pick(self, process, report, image_path, factor):
         """The pick surface covers the screen and shows the image pixel for
         pixel; a right click cancels it and the printer dialog is closed."""
         from PIL import Image
         # The report takes keys once the progress window over it has gone.
-        xs.wait_for("the report dialog alone", lambda: [w.wid for w in self.notices(process)] == [report.wid])
+        xs.wait_for("the report dialog alone", lambda: self.report_alone(process, report))
         report.key("alt+i")
 
         def surface():
@@ -160,18 +166,12 @@ class ScaleTest(OwnServerTest):
                     screen = self.offer("screen", SCREEN)
                     notice = xs.wait_for("the capture notice", lambda: self.notices(process))[0]
                     notice.key("Return")
-                    # Asked afresh each time: a wide window seen while the
-                    # dialog opens may not be the one that stays.
-                    report = xs.wait_for("the report dialog, painted", lambda: [
-                        w for w in self.notices(process) if w.size()[0] > 500 and w.is_viewable()])[0]
+                    report = self.report_dialog(process, factor)
                     self.check_pick(process, report, screen, factor)
                 finally:
                     xs.end(process)
                     xs.end_clipboard_servers()
                     del os.environ["QT_SCALE_FACTOR"]
-
-    def report_alone(self, process, report):
-        return [w.wid for w in self.notices(process)] == [report.wid] and report.is_viewable()
 
     def email(self, process, report, path):
         """"&E-mail" into `path`, up to the pick surface."""
@@ -179,13 +179,16 @@ class ScaleTest(OwnServerTest):
         report.key("alt+e")
         save = xs.wait_for("the save dialog", lambda: self.other_windows(process))[0]
         save.key("ctrl+a")
+        # The path's completion list opens under the line; a pointer left
+        # there by an earlier drag would choose one of its folders on Return.
+        xs.run("xdotool", "mousemove", "0", "0")
         xs.run("xdotool", "type", "--delay", "10", path)
         xs.run("xdotool", "key", "Return")
         xs.wait_for("the pick surface", lambda: self.surfaces(process))
 
     def archived(self, process, report, path):
         xs.wait_for("the archive " + path, lambda: self.report_alone(process, report) and subprocess.run(
-            [QXR, "list", path], capture_output=True).returncode == 0)
+            [QXR, "list", path], capture_output=True).returncode == 0, patience=LONG_STEP_SECONDS)
 
     def test_a_masked_secret_leaves_in_no_output_and_the_keys_pick_the_pixel_the_mouse_does(self):
         for factor in ("1", "1.5"):
@@ -196,32 +199,38 @@ class ScaleTest(OwnServerTest):
                 os.environ.update(QT_SCALE_FACTOR=factor, QX_PRINT_TO_PDF=pdf)
                 process = self.environment.start(QXBETA)
                 try:
-                    self.mask_and_pick(process, root, pdf)
+                    self.mask_and_pick(process, root, pdf, factor)
                 finally:
                     xs.end(process)
                     xs.end_clipboard_servers()
                     del os.environ["QT_SCALE_FACTOR"]
                     del os.environ["QX_PRINT_TO_PDF"]
 
-    def mask_and_pick(self, process, root, pdf):
+    def mask_and_pick(self, process, root, pdf, factor):
         xs.wait_for("the watcher window", lambda: xs.windows(
             "^" + xs.WATCHER_TITLE + "$", visible=False, pid=process.pid))
         screen = os.path.join(root, "secret.png")
         masking.make_secret_image(screen, SCREEN, SECRET)
         xs.put_image_on_clipboard(screen)
         xs.wait_for("the capture notice", lambda: self.notices(process))[0].key("Return")
-        report = xs.wait_for("the report dialog, painted", lambda: [
-            w for w in self.notices(process) if w.size()[0] > 500 and w.is_viewable()])[0]
+        report = self.report_dialog(process, factor)
 
-        # A real drag over the secret, then the incident by keys alone.
+        # A real drag over the secret, then the incident by keys alone. The
+        # program is held up during the drag, as a loaded machine does: it
+        # reads the press once the pointer has long moved on, and must take
+        # each position from its event.
         by_keys = os.path.join(root, "KEYS01.QXR")
         self.email(process, report, by_keys)
         (x0, y0), (x1, y1) = DRAG
-        xs.run("xdotool", "mousemove", "--sync", str(x0), str(y0), "mousedown", "1")
-        for step in range(1, 11):
-            xs.run("xdotool", "mousemove", "--sync", str(x0 + (x1 - x0) * step // 10),
-                   str(y0 + (y1 - y0) * step // 10))
-        xs.run("xdotool", "mouseup", "1")
+        os.kill(process.pid, signal.SIGSTOP)
+        try:
+            xs.run("xdotool", "mousemove", "--sync", str(x0), str(y0), "mousedown", "1")
+            for step in range(1, 11):
+                xs.run("xdotool", "mousemove", "--sync", str(x0 + (x1 - x0) * step // 10),
+                       str(y0 + (y1 - y0) * step // 10))
+            xs.run("xdotool", "mouseup", "1")
+        finally:
+            os.kill(process.pid, signal.SIGCONT)
         xs.run("xdotool", "key", "--clearmodifiers", *KEYS, "Return")
         self.archived(process, report, by_keys)
 
@@ -238,7 +247,7 @@ class ScaleTest(OwnServerTest):
         xs.wait_for("the pick surface", lambda: self.surfaces(process))
         xs.run("xdotool", "click", "3")
         xs.wait_for("the printout", lambda: self.report_alone(process, report) and subprocess.run(
-            ["pdfinfo", pdf], capture_output=True).returncode == 0)
+            ["pdfinfo", pdf], capture_output=True).returncode == 0, patience=LONG_STEP_SECONDS)
 
         mask = DRAG[0] + DRAG[1]
         keys_images = masking.extract(QXR, by_keys, os.path.join(root, "keys"))

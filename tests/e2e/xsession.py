@@ -297,14 +297,16 @@ class Environment:
         shutil.rmtree(self.root, ignore_errors=True)
 
 
-def start_x_server(size):
+def start_x_server(size=None, screens=None):
     """An Xvfb of the caller's own on a display number it picks itself (no
-    race with other servers starting beside it); DISPLAY names it from now on.
+    race with other servers starting beside it), with one screen of `size`
+    or the server arguments `screens`; DISPLAY names it from now on.
     Returns the server's process."""
+    if screens is None:
+        screens = ["-screen", "0", "%dx%dx24" % size]
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % size,
-                               "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), *screens, "-nolisten", "tcp"],
+                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as numbers:
         number = numbers.readline().strip()
@@ -312,6 +314,8 @@ def start_x_server(size):
         end(server)
         raise AssertionError("the X server did not start")
     os.environ["DISPLAY"] = ":" + number
+    # Its number is told before it takes every client.
+    wait_for("the X server :" + number, lambda: subprocess.run(["xdpyinfo"], capture_output=True).returncode == 0)
     return server
 
 

@@ -1,5 +1,7 @@
-// Signals that would end a command wait until its private work is removed.
+// Signals that would end a command wait until its private work is removed;
+// a closed pipe fails a write instead of ending the tool.
 #include "platform/interruptions.h"
+#include "platform/tool_console.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +45,9 @@ TEST(HeldInterruptions, AnEndingSignalWaitsUntilTheLastHolderGoes)
     }
 }
 
-TEST(FailWritesToClosedPipes, AWriteToAPipeWithoutReaderFails)
+TEST(PrepareToolStreams, AWriteToAPipeWithoutReaderFails)
 {
-    qx::platform::FailWritesToClosedPipes();
+    qx::platform::PrepareToolStreams();
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
     ::close(ends[0]);

@@ -2,19 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qx::platform {
 namespace {
 
 TEST(SurfacePixel, FindsTheClickedDevicePixelAtEveryScale)
 {
     // A 2560x1440 screen shown by Qt at each factor: the surface is the
-    // screen's logical size and the click arrives in logical units.
+    // screen's logical size and the click arrives in logical units, unrounded.
+    // Every column and every row: at 1.5 a pixel in three lies between two
+    // logical units.
     const Size screen{2560, 1440};
     for (const double factor : {1.0, 1.25, 1.5, 1.75, 2.0}) {
-        for (const Pixel device : {Pixel{0, 0}, Pixel{1, 1}, Pixel{1000, 600}, Pixel{1707, 1001}, Pixel{2559, 1439}}) {
-            const double x = static_cast<float>(device.x / factor); // Qt's event positions pass through floats
-            const double y = static_cast<float>(device.y / factor);
-            EXPECT_EQ(SurfacePixel(x, y, screen.width / factor, screen.height / factor, screen), device)
+        const auto surfaceUnit = [factor](int device) {
+            return static_cast<double>(static_cast<float>(device / factor)); // positions may pass through floats
+        };
+        for (int i = 0; i < std::max(screen.width, screen.height); ++i) {
+            const Pixel device{std::min(i, screen.width - 1), std::min(i, screen.height - 1)};
+            ASSERT_EQ(SurfacePixel(surfaceUnit(device.x), surfaceUnit(device.y), screen.width / factor,
+                                   screen.height / factor, screen),
+                      device)
                 << factor << " at " << device.x << "," << device.y;
         }
     }

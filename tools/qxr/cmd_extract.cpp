@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "report/archive/report_read.h"
 #include "text/cp1252.h"
+#include "text/utf8_path.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -50,7 +51,8 @@ int Extract(const std::vector<std::string>& args)
 {
     if (args.size() != 2) return qxr::WrongArguments(kUsage);
     const std::string& archive = args[0];
-    const fs::path dir = args[1];
+    const fs::path dir = qx::text::PathFromUtf8(args[1]);
+    const std::string dirName = qx::text::Utf8FromPath(dir);
 
     const qx::report::ReportResult result = qx::report::ReadReport(archive);
     if (result.error != qx::report::ReportError::None) {
@@ -72,21 +74,21 @@ int Extract(const std::vector<std::string>& args)
     std::error_code error;
     fs::create_directories(dir, error);
     if (error)
-        return qxr::Fail("extract", dir.string(), "impossible de créer le dossier", qx::platform::FrenchReason(error.value()),
-                         qxr::kExitCannotWrite);
-    if (const std::string reason = qx::platform::FolderProblem(dir.string()); !reason.empty())
-        return qxr::Fail("extract", dir.string(), "impossible d'écrire dans le dossier", reason, qxr::kExitCannotWrite);
-    if (!qx::platform::HasRoomFor(dir.string(), total))
-        return qxr::Fail("extract", dir.string(), "impossible d'écrire dans le dossier",
+        return qxr::Fail("extract", dirName, "impossible de créer le dossier",
+                         qx::platform::FrenchReason(error.default_error_condition().value()), qxr::kExitCannotWrite);
+    if (const std::string reason = qx::platform::FolderProblem(dirName); !reason.empty())
+        return qxr::Fail("extract", dirName, "impossible d'écrire dans le dossier", reason, qxr::kExitCannotWrite);
+    if (!qx::platform::HasRoomFor(dirName, total))
+        return qxr::Fail("extract", dirName, "impossible d'écrire dans le dossier",
                          "Le disque est plein (" + std::to_string(total) + " octets nécessaires)", qxr::kExitCannotWrite);
 
     for (const auto& output : outputs) {
         const fs::path path = dir / output.name;
         errno = 0;
-        if (qx::platform::WriteWholeFile(path.string(), output.bytes)) continue;
+        if (qx::platform::WriteWholeFile(qx::text::Utf8FromPath(path), output.bytes)) continue;
         const int reason = errno;
         for (const auto& written : outputs) fs::remove(dir / written.name, error);
-        return qxr::Fail("extract", path.string(), "impossible d'écrire le fichier",
+        return qxr::Fail("extract", qx::text::Utf8FromPath(path), "impossible d'écrire le fichier",
                          reason != 0 ? qx::platform::FrenchReason(reason) : "erreur d'écriture", qxr::kExitCannotWrite);
     }
     return qxr::kExitOk;

@@ -11,6 +11,7 @@
 
 #include "platform/file_problem.h"
 #include "platform/file_status.h"
+#include "platform/library_path.h"
 #include "qxcompress.h"
 #include "report/archive/report_read.h"
 #include "text/cp1252.h"
@@ -119,7 +120,7 @@ int DescribeArchive(const std::string& archive)
         return qxr::Fail("list", archive, "impossible d'ouvrir l'archive", qx::platform::InputProblem(archive),
                          qxr::kExitNoInput);
     qxcompress_description description{};
-    switch (lfDecritArchive(archive.c_str(), &description)) {
+    switch (lfDecritArchive(qx::platform::LibraryPath(archive).c_str(), &description)) {
     case 0: break;
     case QXCOMPRESS_SIZE_CANNOT_OPEN:
         return qxr::Fail("list", archive, "impossible d'ouvrir l'archive", qx::platform::InputProblem(archive),

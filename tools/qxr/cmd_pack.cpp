@@ -4,6 +4,7 @@
 #include "command.h"
 #include "exit_codes.h"
 #include "platform/file_problem.h"
+#include "platform/library_path.h"
 #include "qxcompress.h"
 
 namespace {
@@ -21,7 +22,7 @@ int RunPack(const std::vector<std::string>& args)
     if (args.size() != 2) return qxr::WrongArguments(kUsage);
     const std::string& source = args[0];
     const std::string& archive = args[1];
-    switch (nfCompacte(0, source.c_str(), archive.c_str())) {
+    switch (nfCompacte(0, qx::platform::LibraryPath(source).c_str(), qx::platform::LibraryPath(archive).c_str())) {
     case QXCOMPRESS_COMPACT_WRITTEN: return qxr::kExitOk;
     case QXCOMPRESS_COMPACT_SOURCE_CANNOT_OPEN:
         if (source.size() > QXCOMPRESS_MAX_PATH_LENGTH)

@@ -4,6 +4,7 @@
 #include "command.h"
 #include "exit_codes.h"
 #include "platform/file_problem.h"
+#include "platform/library_path.h"
 #include "qxcompress.h"
 #include "standard_output.h"
 
@@ -20,7 +21,7 @@ int RunSize(const std::vector<std::string>& args)
 {
     if (args.size() != 1) return qxr::WrongArguments(kUsage);
     const std::string& path = args[0];
-    const std::int32_t size = lfTailleCompacte(0, path.c_str());
+    const std::int32_t size = lfTailleCompacte(0, qx::platform::LibraryPath(path).c_str());
     switch (size) {
     case QXCOMPRESS_SIZE_CANNOT_OPEN:
         return qxr::Fail("size", path, "impossible d'ouvrir le fichier", qx::platform::InputProblem(path), qxr::kExitNoInput);

@@ -10,6 +10,8 @@
 #include "resources/string_table.h"
 #include "sysinfo/sysinfo.h"
 #include "text/cp1252.h"
+#include "text/path_parts.h"
+#include "text/utf8_path.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -32,11 +34,12 @@ const char kUsage[] =
     "n'est pas un dossier, les informations sont affichées quand même, sans liste\n"
     "sur disque, et le code de sortie est 66.\n";
 
-// The installation directory as the report dialog has it: exactly one "/" at the end.
+// The installation directory as the report dialog has it: exactly one
+// separator at the end ("/", or "\\" on Windows).
 std::string InstallDir(std::string path)
 {
-    while (path.size() > 1 && path.ends_with('/')) path.pop_back();
-    return path.ends_with('/') ? path : path + "/";
+    while (path.size() > 1 && qx::text::IsPathSeparator(path.back())) path.pop_back();
+    return qx::text::IsPathSeparator(path.back()) ? path : path + qx::text::kPathSeparator;
 }
 
 // The sections in the report text's order, with its labels and line ends.
@@ -54,7 +57,7 @@ int RunSysinfo(const std::vector<std::string>& args)
     if (args.size() != 1 || args[0].empty()) return qxr::WrongArguments(kUsage);
     const std::string installDir = InstallDir(args[0]);
     std::error_code error;
-    const bool isDirectory = std::filesystem::is_directory(installDir, error);
+    const bool isDirectory = std::filesystem::is_directory(qx::text::PathFromUtf8(installDir), error);
 
     const qx::wiring::LocalSystemServices system;
     CReportRecord record;
@@ -63,7 +66,7 @@ int RunSysinfo(const std::vector<std::string>& args)
     if (!qxr::WriteStandardOutput("sysinfo", text)) return qxr::kExitCannotWrite;
     if (!isDirectory)
         return qxr::Fail("sysinfo", args[0], "ce n'est pas un dossier",
-                         error ? qx::platform::FrenchReason(error.value()) : std::string{}, qxr::kExitNoInput);
+                         error ? qx::platform::FrenchReason(error.default_error_condition().value()) : std::string{}, qxr::kExitNoInput);
     return qxr::kExitOk;
 }
 

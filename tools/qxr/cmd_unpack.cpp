@@ -7,6 +7,7 @@
 #include "exit_codes.h"
 #include "platform/file_problem.h"
 #include "platform/file_status.h"
+#include "platform/library_path.h"
 #include "qxcompress.h"
 #include "text/ascii_case.h"
 
@@ -80,7 +81,7 @@ int UnpackPlainCopy(const std::string& archive, const std::string& dest)
         made = true;
     }
     const std::string copy = qx::platform::NameOneFile(archive, dest) ? dest : SpelledApart(dest, archive);
-    const int code = nfDecompacte(0, 0, archive.c_str(), copy.c_str());
+    const int code = nfDecompacte(0, 0, qx::platform::LibraryPath(archive).c_str(), qx::platform::LibraryPath(copy).c_str());
     if (code == QXCOMPRESS_EXTRACT_DONE) return qxr::kExitOk;
     const int status = ExtractFailure(code, archive, dest);
     if (made) qx::platform::RemoveFile(dest);
@@ -91,7 +92,7 @@ int RunUnpack(const std::vector<std::string>& args)
 {
     if (args.empty() || args.size() > 2) return qxr::WrongArguments(kUsage);
     const std::string& archive = args[0];
-    const std::int64_t sourceSize = llTailleSource(archive.c_str());
+    const std::int64_t sourceSize = llTailleSource(qx::platform::LibraryPath(archive).c_str());
     if (sourceSize == QXCOMPRESS_SIZE_CANNOT_OPEN) return ExtractFailure(QXCOMPRESS_EXTRACT_ARCHIVE_CANNOT_OPEN, archive, "");
     const bool plainCopy = sourceSize < 0;
     if (plainCopy) {
@@ -105,7 +106,7 @@ int RunUnpack(const std::vector<std::string>& args)
     }
     std::string dest = args.size() == 2 ? args[1] : "./";
     if (IsDirectory(dest) && !dest.ends_with('/')) dest += '/';
-    const int code = nfDecompacte(0, 0, archive.c_str(), dest.c_str());
+    const int code = nfDecompacte(0, 0, qx::platform::LibraryPath(archive).c_str(), qx::platform::LibraryPath(dest).c_str());
     return code == QXCOMPRESS_EXTRACT_DONE ? qxr::kExitOk : ExtractFailure(code, archive, dest);
 }
 

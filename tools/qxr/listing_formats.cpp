@@ -203,7 +203,7 @@ std::string ListingCsv(const std::vector<ListedReport>& reports)
 {
     std::string out;
     const auto record = [&out](const std::vector<std::string>& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i) out += (i == 0 ? "" : ",") + CsvField(cells[i]);
+        for (std::size_t i = 0; i < cells.size(); ++i) out.append(i == 0 ? "" : ",").append(CsvField(cells[i]));
         out += "\r\n";
     };
     std::vector<std::string> headings;

@@ -2,7 +2,7 @@
 #include "command.h"
 #include "exit_codes.h"
 
-#include "platform/interruptions.h"
+#include "platform/tool_console.h"
 #include "resources/product_mark.h"
 
 #include <algorithm>
@@ -120,10 +120,10 @@ int RunCommand(const qxr::Command& command, const std::vector<std::string>& give
     return command.run(args);
 }
 
-int Run(int argc, char** argv)
+int Run(const std::vector<std::string>& arguments)
 {
-    if (argc < 2) return UsageError("commande manquante");
-    const std::string name = argv[1];
+    if (arguments.empty()) return UsageError("commande manquante");
+    const std::string& name = arguments[0];
     if (IsHelp(name)) {
         PrintHelp(stdout);
         return std::fflush(stdout) == 0 ? qxr::kExitOk : qxr::kExitCannotWrite;
@@ -133,9 +133,13 @@ int Run(int argc, char** argv)
         return std::fflush(stdout) == 0 ? qxr::kExitOk : qxr::kExitCannotWrite;
     }
     for (const qxr::Command& c : qxr::Commands()) {
-        if (name == c.name) return RunCommand(c, std::vector<std::string>(argv + 2, argv + argc));
+        if (name == c.name) return RunCommand(c, std::vector<std::string>(arguments.begin() + 1, arguments.end()));
     }
-    return UsageError("commande inconnue \"" + name + "\"");
+    // Appended, not summed: mingw's GCC 12 takes the sum for an overlap (a
+    // false -Wrestrict).
+    std::string message = "commande inconnue \"";
+    message.append(name).append("\"");
+    return UsageError(message);
 }
 
 } // namespace
@@ -144,9 +148,9 @@ int main(int argc, char** argv)
 {
     // Nothing may end the tool without a message and a documented status:
     // not even a closed pipe on its output (the write fails, exit 73).
-    qx::platform::FailWritesToClosedPipes();
+    qx::platform::PrepareToolStreams();
     try {
-        return Run(argc, argv);
+        return Run(qx::platform::ToolArguments(argc, argv));
     } catch (const std::bad_alloc&) {
         std::fputs("qxr: mémoire insuffisante\n", stderr);
         return qxr::kExitNoMemory;

@@ -3,7 +3,8 @@
 // own place with the command's arguments already checked; it lives in
 // QXBêta's private folder, not on the PATH.
 #include "exit_codes.h"
-#include "print_command.h"
+#include "print_archive.h"
+#include "qt_print_devices.h"
 
 #include <cstdio>
 #include <exception>
@@ -15,7 +16,8 @@ int main(int argc, char** argv)
 {
     // Nothing may end the command without a message and a documented status.
     try {
-        return qxr::RunPrint(std::vector<std::string>(argv + 1, argv + argc));
+        qxr::QtPrintDevices devices;
+        return qxr::RunPrint(std::vector<std::string>(argv + 1, argv + argc), devices);
     } catch (const std::bad_alloc&) {
         std::fputs("qxr print: mémoire insuffisante\n", stderr);
         return qxr::kExitNoMemory;

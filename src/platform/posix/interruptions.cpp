@@ -38,6 +38,4 @@ HeldInterruptions::~HeldInterruptions()
     pthread_sigmask(SIG_UNBLOCK, &released, nullptr);
 }
 
-void FailWritesToClosedPipes() { std::signal(SIGPIPE, SIG_IGN); }
-
 } // namespace qx::platform

@@ -6,6 +6,7 @@
 #include "platform/file_problem.h"
 #include "platform/file_status.h"
 #include "platform/files.h"
+#include "platform/library_path.h"
 #include "platform/work_directory.h"
 
 #include <memory>
@@ -36,7 +37,7 @@ std::optional<std::uint64_t> FileSize(const std::string& path)
 // copy; an error when the archive cannot be opened.
 ReportError UnpackedSize(const std::string& archivePath, std::uint64_t& size)
 {
-    const std::int64_t sourceSize = llTailleSource(archivePath.c_str());
+    const std::int64_t sourceSize = llTailleSource(platform::LibraryPath(archivePath).c_str());
     if (sourceSize == QXCOMPRESS_SIZE_CANNOT_OPEN) return ReportError::ArchiveMissing;
     const auto ownSize = FileSize(archivePath);
     if (!ownSize) return ReportError::ArchiveMissing;
@@ -110,7 +111,8 @@ ReportResult ReadReportArchive(const std::string& archivePath, const std::string
         result.error = ReportError::NoWorkFile;
         return result;
     }
-    result.error = FromExtractCode(nfDecompacte(0, 0, archivePath.c_str(), work.Path().c_str()));
+    result.error = FromExtractCode(nfDecompacte(0, 0, platform::LibraryPath(archivePath).c_str(),
+                                                 platform::LibraryPath(work.Path()).c_str()));
     // A plain copy that cannot be written gets the code of a damaged archive;
     // a volume without room for the report file is then the likely cause.
     if (result.error == ReportError::ArchiveDamaged && !platform::HasRoomFor(workDirectory, unpacked))

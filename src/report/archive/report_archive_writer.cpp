@@ -2,6 +2,7 @@
 
 #include "bitmap/bmp_file.h"
 #include "bitmap/screen_bitmap_file.h"
+#include "platform/library_path.h"
 #include "report/archive/report_text.h"
 
 #include <qxcompress.h>
@@ -55,7 +56,7 @@ ReportFileWrite WriteReportFile(platform::Files& files, const Bitmap& screen, co
 
 bool PackReportFile(const std::string& reportPath, const std::string& archivePath)
 {
-    return nfCompacte(0, reportPath.c_str(), archivePath.c_str()) == QXCOMPRESS_COMPACT_WRITTEN;
+    return nfCompacte(0, platform::LibraryPath(reportPath).c_str(), platform::LibraryPath(archivePath).c_str()) == QXCOMPRESS_COMPACT_WRITTEN;
 }
 
 } // namespace qx::report

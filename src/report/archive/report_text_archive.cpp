@@ -4,6 +4,7 @@
 #include "compress/member_stream.h"
 #include "platform/file_status.h"
 #include "platform/files.h"
+#include "platform/library_path.h"
 
 #include <algorithm>
 #include <memory>
@@ -105,7 +106,7 @@ ReportTextResult ReadReportArchiveText(const std::string& archivePath)
     std::uint32_t size = 0;
     TextCollector collector(size);
     const compress::MemberStream stream = compress::StreamPackedMember(
-        archivePath.c_str(), size, [&collector](std::span<const std::uint8_t> piece) { return collector.Take(piece); });
+        platform::LibraryPath(archivePath).c_str(), size, [&collector](std::span<const std::uint8_t> piece) { return collector.Take(piece); });
     if (stream == compress::MemberStream::NotPacked) return ReadPlainCopy(archivePath);
     ReportTextResult result;
     result.error = FromStream(stream);

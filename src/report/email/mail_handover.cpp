@@ -5,15 +5,10 @@
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "text/cp1252.h"
+#include "text/path_parts.h"
 
 namespace qx::report {
 namespace {
-
-std::string FileName(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 void Replace(std::string& text, std::string_view marker, const std::string& value)
 {
@@ -26,7 +21,8 @@ void Replace(std::string& text, std::string_view marker, const std::string& valu
 platform::MailMessage SupportMessage(const std::string& archivePath)
 {
     std::string subject = text::Cp1252ToUtf8(res::LoadResString(res::kMailSubject));
-    Replace(subject, "%1", FileName(archivePath));
+    // The archive's name alone: "\\" separates folders on Windows.
+    Replace(subject, "%1", text::FileNamePart(archivePath));
     return {text::Cp1252ToUtf8(res::LoadResString(res::kSupportAddress)), subject, archivePath};
 }
 

@@ -9,7 +9,9 @@
 //   desktop_probe tray     the notification-area icon, its tooltip, and its
 //                          menu opened as a right click on the icon opens it
 //   desktop_probe report   the system information the open report dialog
-//                          shows: its version line and its module lists
+//                          shows: its version line and its module lists,
+//                          and the three incident texts as typed
+//   desktop_probe pick     whether the pick surface is on the screen
 
 #include "app/core/clipboard_acceptance.h"
 #include "app/core/incident_pick.h"
@@ -233,6 +235,9 @@ int ReportFields()
     };
     Say("version %s", field(qx::res::kIdWindowsVersion).c_str());
     Say("loaded %s", field(qx::res::kIdLoadedDlls).c_str());
+    Say("description %s", field(qx::res::kIdDescription).c_str());
+    Say("steps %s", field(qx::res::kIdSteps).c_str());
+    Say("comments %s", field(qx::res::kIdComments).c_str());
     return 0;
 }
 
@@ -250,12 +255,17 @@ int main(int argc, char* argv[])
     }
     if (argc == 2 && std::strcmp(argv[1], "tray") == 0) return Tray();
     if (argc == 2 && std::strcmp(argv[1], "report") == 0) return ReportFields();
+    if (argc == 2 && std::strcmp(argv[1], "pick") == 0) {
+        const HWND pick = ::FindWindowW(Win32PickSurface::ClassName(), nullptr);
+        Say(pick != nullptr && ::IsWindowVisible(pick) ? "pick shown" : "no pick");
+        return 0;
+    }
     if (argc == 2 && std::strcmp(argv[1], "close") == 0) {
         const std::wstring& name = Win32WatcherWindow::Name();
         const HWND watcher = ::FindWindowW(name.c_str(), name.c_str());
         Say(watcher != nullptr && ::PostMessageW(watcher, WM_SYSCOMMAND, SC_CLOSE, 0) != FALSE ? "closed" : "none");
         return 0;
     }
-    std::fprintf(stderr, "usage: desktop_probe watch|claim|close|tray|report\n");
+    std::fprintf(stderr, "usage: desktop_probe watch|claim|close|tray|report|pick\n");
     return 64;
 }

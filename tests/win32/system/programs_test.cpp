@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 namespace {
 
@@ -129,6 +130,63 @@ void CheckFiles(Checks& checks, const std::string& folder)
     checks.Expect(!reader.OpenRead(search), "a folder is not opened as a file");
 }
 
+// A whole file appears under its name only once closed: never written into
+// another name of a hard-linked file or through a link at the name, and
+// nothing is left of one dropped before its Close or whose Close fails.
+void CheckWholeFiles(Checks& checks, const std::string& folder)
+{
+    platform::Win32Files store;
+    const std::string out = Join(folder, "entier");
+    win32_test::MakeFolder(out);
+    const std::string name = Join(out, "rapport.txt");
+    const std::string elsewhere = Join(folder, "ailleurs.txt");
+    const auto entries = [&out] {
+        std::vector<std::string> names = platform::Win32Files().FindFiles(Join(out, "*"));
+        return names.size();
+    };
+    const auto write = [](platform::OutputFile& file, const std::string& bytes) {
+        return file.Write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}) == bytes.size();
+    };
+
+    win32_test::WriteBytes(name, "old");
+    {
+        const auto dropped = store.Open(name, platform::OpenMode::Whole);
+        checks.Expect(dropped && write(*dropped, "new!"), "a whole file is written");
+        checks.ExpectEq(win32_test::ReadBytes(name), std::string("old"), "the name keeps its contents until Close");
+    }
+    checks.ExpectEq(win32_test::ReadBytes(name), std::string("old"), "a file dropped without Close changes nothing");
+    checks.Expect(entries() == 1, "and leaves nothing beside the name");
+
+    ::DeleteFileW(platform::WideFromUtf8(name).c_str());
+    win32_test::WriteBytes(elsewhere, "old");
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+    };
+    const Case cases[] = {
+        {"a hard link to another file",
+         [&] { return ::CreateHardLinkW(platform::WideFromUtf8(name).c_str(), platform::WideFromUtf8(elsewhere).c_str(),
+                                        nullptr) != 0; }},
+        {"an existing file", [&] { return win32_test::WriteBytes(name, "old"); }},
+        {"nothing", [] { return true; }},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.what;
+        checks.Expect(c.make(), "made at the name: " + what);
+        const auto file = store.Open(name, platform::OpenMode::Whole);
+        checks.Expect(file && write(*file, "new!") && file->Close(), "written whole over " + what);
+        checks.ExpectEq(win32_test::ReadBytes(name), std::string("new!"), "the name has the new contents over " + what);
+        checks.ExpectEq(win32_test::ReadBytes(elsewhere), std::string("old"), "the other file is untouched by " + what);
+        checks.Expect(entries() == 1, "nothing is left beside the name over " + what);
+        ::DeleteFileW(platform::WideFromUtf8(name).c_str());
+    }
+    // A name that cannot take a file: the Close fails and nothing stays.
+    win32_test::MakeFolder(name);
+    const auto file = store.Open(name, platform::OpenMode::Whole);
+    checks.Expect(file && !file->Close(), "a whole file cannot replace a folder");
+    checks.Expect(entries() == 1, "and leaves nothing beside it");
+}
+
 bool SameLines(const std::string& text, const std::string& expected)
 {
     const auto lines = [](const std::string& t) {
@@ -195,6 +253,7 @@ int main(int argc, char** argv)
     CheckOutcomes(checks, child, folder);
     CheckPathParts(checks);
     CheckFiles(checks, folder);
+    CheckWholeFiles(checks, folder);
     CheckSteps(checks, standins, folder);
     return checks.Finish();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-// Where the mouse pointer is in the window system's own pixels. Qt hands a
-// scaled desktop's mouse positions over in whole logical units, which at a
+// Where the mouse pointer is now in the window system's own pixels. Qt's
+// cursor position on a scaled desktop is in whole logical units, which at a
 // factor such as 1.5 reach only two device pixels in three; the pick asks
-// the X server instead, so that every pixel of the image can be picked.
+// the X server instead where its point starts.
 
 #include <optional>
 

@@ -19,8 +19,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <cstdlib>
 #include <optional>
 
 namespace qx::platform {
@@ -148,18 +146,14 @@ std::optional<QPoint> PickWidget::NativeImagePoint() const
     return QPoint(pixel.x, pixel.y);
 }
 
-// The server's pixel when it agrees with the event's position to within the
-// logical unit Qt rounded it to (the pointer may have moved on since).
-QPoint PickWidget::PointerPoint(const QPointF& position) const
+// The event's position in the window as the window system gave it. The
+// widget's own position is rounded to whole logical units, which on a
+// desktop scaled by 1.5 reach only two device pixels in three; asking the
+// server where the pointer is instead answers for a later moment once the
+// program lags behind the pointer.
+QPoint PickWidget::EventPoint(const QMouseEvent& event) const
 {
-    const QPoint logical = ImagePoint(position);
-    const std::optional<QPoint> native = NativeImagePoint();
-    if (!native || m_surface.width() <= 0 || m_surface.height() <= 0) return logical;
-    const double unitX = m_imageSize.width / m_surface.width();
-    const double unitY = m_imageSize.height / m_surface.height();
-    const bool agrees = std::abs(native->x() - logical.x()) <= std::ceil(unitX) &&
-                        std::abs(native->y() - logical.y()) <= std::ceil(unitY);
-    return agrees ? *native : logical;
+    return ImagePoint(event.scenePosition());
 }
 
 QTransform PickWidget::ImageToSurface() const
@@ -233,19 +227,19 @@ void PickWidget::paintEvent(QPaintEvent*)
 void PickWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) return;
-    const QPoint point = PointerPoint(event->position());
+    const QPoint point = EventPoint(*event);
     Report([&](PickEvents& e) { e.OnLeftButtonDown(point.x(), point.y()); });
 }
 
 void PickWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint point = PointerPoint(event->position());
+    const QPoint point = EventPoint(*event);
     Report([&](PickEvents& e) { e.OnPointerMove(point.x(), point.y()); });
 }
 
 void PickWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint point = PointerPoint(event->position());
+    const QPoint point = EventPoint(*event);
     if (event->button() == Qt::LeftButton) Report([&](PickEvents& e) { e.OnLeftButtonUp(point.x(), point.y()); });
     if (event->button() == Qt::RightButton) Report([](PickEvents& e) { e.OnRightButtonUp(); });
 }

@@ -50,7 +50,7 @@ protected:
 private:
     QPoint ImagePoint(const QPointF& position) const;
     std::optional<QPoint> NativeImagePoint() const;
-    QPoint PointerPoint(const QPointF& position) const;
+    QPoint EventPoint(const QMouseEvent& event) const;
     QTransform ImageToSurface() const;
     QRect CursorArea(IncidentPoint imagePoint) const;
     QRect OutlineArea(const std::optional<bitmap::ImageRect>& outline) const;

@@ -69,6 +69,11 @@ void Win32PickSurface::Hide()
     m_retiring = false;
 }
 
+const wchar_t* Win32PickSurface::ClassName()
+{
+    return kClassName;
+}
+
 HWND Win32PickSurface::Window() const
 {
     return m_window && ::IsWindowVisible(m_window.get()) != FALSE ? m_window.get() : nullptr;

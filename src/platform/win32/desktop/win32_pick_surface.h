@@ -27,6 +27,9 @@ public:
     // The surface while it is shown, else null.
     HWND Window() const;
 
+    // The surface's window class, by which another program finds it.
+    static const wchar_t* ClassName();
+
 private:
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     void Paint(HWND window);

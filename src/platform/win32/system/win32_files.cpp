@@ -44,23 +44,25 @@ private:
     UniqueHandle m_file;
 };
 
+std::size_t WriteToHandle(HANDLE file, std::span<const std::uint8_t> bytes)
+{
+    std::size_t total = 0;
+    while (total < bytes.size()) {
+        DWORD written = 0;
+        if (!::WriteFile(file, bytes.data() + total, static_cast<DWORD>(ChunkOf(bytes.size() - total)), &written,
+                         nullptr) ||
+            written == 0)
+            break;
+        total += written;
+    }
+    return total;
+}
+
 class Win32OutputFile final : public OutputFile {
 public:
     explicit Win32OutputFile(UniqueHandle file) : m_file(std::move(file)) {}
 
-    std::size_t Write(std::span<const std::uint8_t> bytes) override
-    {
-        std::size_t total = 0;
-        while (total < bytes.size()) {
-            DWORD written = 0;
-            if (!::WriteFile(m_file.get(), bytes.data() + total, static_cast<DWORD>(ChunkOf(bytes.size() - total)),
-                             &written, nullptr) ||
-                written == 0)
-                break;
-            total += written;
-        }
-        return total;
-    }
+    std::size_t Write(std::span<const std::uint8_t> bytes) override { return WriteToHandle(m_file.get(), bytes); }
 
     bool Close() override
     {
@@ -73,6 +75,72 @@ public:
 private:
     UniqueHandle m_file;
 };
+
+// A file written beside its name and moved over it by Close. MoveFileExW
+// replaces the entry at the name, as rename() does: a link there is replaced,
+// not followed, and another name of a hard-linked file keeps its contents.
+class Win32WholeOutputFile final : public OutputFile {
+public:
+    Win32WholeOutputFile(UniqueHandle file, std::wstring beside, std::wstring path)
+        : m_file(std::move(file)), m_beside(std::move(beside)), m_path(std::move(path))
+    {
+    }
+    ~Win32WholeOutputFile() override
+    {
+        if (!m_file) return;
+        m_file.reset();
+        ::DeleteFileW(m_beside.c_str());
+    }
+    Win32WholeOutputFile(const Win32WholeOutputFile&) = delete;
+    Win32WholeOutputFile& operator=(const Win32WholeOutputFile&) = delete;
+
+    std::size_t Write(std::span<const std::uint8_t> bytes) override
+    {
+        return m_file ? WriteToHandle(m_file.get(), bytes) : 0;
+    }
+
+    bool Close() override
+    {
+        if (!m_file) return false;
+        bool placed = ::FlushFileBuffers(m_file.get()) != 0;
+        placed = ::CloseHandle(m_file.release()) != 0 && placed;
+        placed = placed && ::MoveFileExW(m_beside.c_str(), m_path.c_str(),
+                                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        if (!placed) {
+            const DWORD reason = ::GetLastError();
+            ::DeleteFileW(m_beside.c_str());
+            ::SetLastError(reason);
+        }
+        return placed;
+    }
+
+private:
+    UniqueHandle m_file;
+    std::wstring m_beside;
+    std::wstring m_path;
+};
+
+// A new file beside `path` (in its folder, a dotted name of its own); null
+// when none can be made.
+std::unique_ptr<OutputFile> OpenBeside(const std::string& path)
+{
+    std::wstring wide = WideFromUtf8(path);
+    const std::size_t separator = wide.find_last_of(L"\\/:");
+    const std::wstring folder = separator == std::wstring::npos ? std::wstring() : wide.substr(0, separator + 1);
+    const std::wstring name = wide.substr(folder.size()).substr(0, 200);
+    const unsigned long long ticks = ::GetTickCount64();
+    for (unsigned i = 0; i < 100; ++i) {
+        std::wstring beside = folder + L"." + name + L"." + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                              std::to_wstring(ticks + i) + L".tmp";
+        UniqueHandle file(::CreateFileW(beside.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (IsValid(file))
+            return std::make_unique<Win32WholeOutputFile>(std::move(file), std::move(beside), std::move(wide));
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return nullptr;
+    }
+    return nullptr;
+}
 
 // GetTempFileNameW writes at most MAX_PATH characters.
 constexpr DWORD kTempNameLength = MAX_PATH;
@@ -117,6 +185,7 @@ std::vector<std::string> Win32Files::FindFiles(const std::string& pattern)
 
 std::unique_ptr<OutputFile> Win32Files::Open(const std::string& path, OpenMode mode)
 {
+    if (mode == OpenMode::Whole) return OpenBeside(path);
     const bool append = mode == OpenMode::Append;
     UniqueHandle file(::CreateFileW(WideFromUtf8(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                     append ? OPEN_ALWAYS : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));

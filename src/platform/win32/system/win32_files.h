@@ -28,6 +28,9 @@ public:
     // names included); folders are entries too (a search on a folder's own
     // path finds it), "." and ".." are not.
     std::vector<std::string> FindFiles(const std::string& pattern) override;
+    // OpenMode::Whole writes ".<name>.<process>-<n>.tmp" beside the name and
+    // puts it in place with MoveFileExW (replacing the entry at the name, as
+    // rename() does).
     std::unique_ptr<OutputFile> Open(const std::string& path, OpenMode mode) override;
     // The lock is an exclusive LockFileEx on ".<name>.lock" beside the file;
     // the new contents go to ".<name>.<process>.tmp" beside it, committed

@@ -1,47 +1,37 @@
+// The console's control events held back while a command cleans up: the
+// handler, which the system calls on a thread of its own, takes the event
+// and the last holder to go ends the process as the event would have.
 #include "platform/interruptions.h"
+
+#include <atomic>
 
 #include <windows.h>
 
 namespace qx::platform {
 namespace {
 
-// The console's Ctrl-C, Ctrl-Break, closed window, logoff and shutdown
-// events come on a thread of their own: while anything is held, that thread
-// waits for the last holder, then lets the system end the process. The
-// system's own lock and condition: they need no constructor to run first.
-SRWLOCK g_lock = SRWLOCK_INIT;
-CONDITION_VARIABLE g_released = CONDITION_VARIABLE_INIT;
-unsigned long long g_holders = 0;
-bool g_handlerAdded = false;
+std::atomic<int> g_holders{0};
+std::atomic<bool> g_held{false};
 
-BOOL WINAPI WaitForHolders(DWORD)
+BOOL WINAPI HoldEvent(DWORD /*event*/)
 {
-    ::AcquireSRWLockExclusive(&g_lock);
-    while (g_holders != 0) ::SleepConditionVariableSRW(&g_released, &g_lock, INFINITE, 0);
-    ::ReleaseSRWLockExclusive(&g_lock);
-    return FALSE; // the system's own handling: the process ends
+    if (g_holders.load() == 0) return FALSE;
+    g_held.store(true);
+    return TRUE;
 }
 
 } // namespace
 
-HeldInterruptions::HeldInterruptions()
+HeldInterruptions::HeldInterruptions() : m_previous(0)
 {
-    ::AcquireSRWLockExclusive(&g_lock);
-    if (!g_handlerAdded) g_handlerAdded = ::SetConsoleCtrlHandler(&WaitForHolders, TRUE) != FALSE;
-    m_previous = g_holders++;
-    ::ReleaseSRWLockExclusive(&g_lock);
+    if (g_holders.fetch_add(1) == 0) ::SetConsoleCtrlHandler(HoldEvent, TRUE);
 }
 
 HeldInterruptions::~HeldInterruptions()
 {
-    ::AcquireSRWLockExclusive(&g_lock);
-    --g_holders;
-    ::ReleaseSRWLockExclusive(&g_lock);
-    ::WakeAllConditionVariable(&g_released);
+    if (g_holders.fetch_sub(1) != 1) return;
+    ::SetConsoleCtrlHandler(HoldEvent, FALSE);
+    if (g_held.exchange(false)) ::ExitProcess(STATUS_CONTROL_C_EXIT);
 }
-
-// A write to a pipe whose reader has gone already fails on Windows
-// (ERROR_NO_DATA): there is no signal to turn off.
-void FailWritesToClosedPipes() {}
 
 } // namespace qx::platform

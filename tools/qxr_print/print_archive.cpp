@@ -1,32 +1,21 @@
-#include "print_command.h"
+#include "print_archive.h"
 
 #include "command_messages.h"
 #include "exit_codes.h"
 #include "print_usage.h"
 #include "report_status.h"
 
-#include "platform/file_problem.h"
 #include "platform/file_status.h"
-#include "platform/posix/beside_file.h"
-#include "platform/qt/printer/printer_dialog.h"
 #include "print/reprint.h"
 #include "report/archive/report_read.h"
 #include "report/archive/report_reprint.h"
 
-#include <QApplication>
-
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
 namespace {
-
-// A PDF file ends with this mark, and a line end or two.
-constexpr const char* kPdfEnd = "%%EOF";
-constexpr std::size_t kPdfTail = 8;
 
 struct Options {
     std::string archive;
@@ -73,15 +62,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args)
     return options;
 }
 
-bool HasDisplay()
-{
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') return true;
-    }
-    return false;
-}
-
 // The job or file that takes the printout is the output that could not be
 // used.
 int NotPrinted(const std::string& archive, const std::string& why)
@@ -89,7 +69,7 @@ int NotPrinted(const std::string& archive, const std::string& why)
     return qxr::Fail("print", archive, "rien n'a été imprimé", why, qxr::kExitCannotWrite);
 }
 
-int PrintArchive(const Options& options)
+int PrintArchive(const Options& options, qxr::PrintDevices& devices)
 {
     // The PDF file would replace the archive it is made from.
     if (options.pdf && qx::platform::NameOneFile(*options.pdf, options.archive)) {
@@ -112,38 +92,23 @@ int PrintArchive(const Options& options)
         return qxr::kExitUsage;
     }
 
-    // Straight to a file, no display is needed: Qt's offscreen platform.
-    if (options.pdf && !HasDisplay()) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (!HasDisplay()) return NotPrinted(options.archive, "pas d'affichage pour la boîte d'impression (--pdf FICHIER)");
-    int argc = 1;
-    char name[] = "qxr";
-    char* argv[] = {name, nullptr};
-    const QApplication app(argc, argv);
-
-    // The PDF is written beside its name and put there only once whole.
-    std::optional<qx::platform::BesideFile> pdf =
-        options.pdf ? qx::platform::BesideFile::Create(*options.pdf) : std::nullopt;
-    if (options.pdf && !pdf) return qxr::Fail("print", *options.pdf, "impossible d'écrire le fichier PDF",
-                                              qx::platform::FrenchReason(errno), qxr::kExitCannotWrite);
+    if (const std::string why = devices.Prepare(options.pdf.has_value()); !why.empty())
+        return NotPrinted(options.archive, why);
     const std::string documentName = qx::print::ReprintDocumentName(*reprint);
+    std::string why;
     std::unique_ptr<qx::platform::Printer> printer =
-        pdf ? qx::platform::qt::MakePdfPrinter(QString::fromLocal8Bit(pdf->WriterPath().c_str()), documentName)
-            : qx::platform::qt::ChoosePrinter(nullptr, documentName);
+        options.pdf ? devices.Pdf(*options.pdf, documentName, why) : devices.Choose(documentName);
+    if (!printer && !why.empty())
+        return qxr::Fail("print", *options.pdf, "impossible d'écrire le fichier PDF", why, qxr::kExitCannotWrite);
     if (!printer) return NotPrinted(options.archive, "impression annulée");
 
     if (qx::print::PrintReprint(*printer, *reprint, options.point.value_or(qx::IncidentPoint{})) !=
         qx::print::JobOutcome::Printed)
         return NotPrinted(options.archive, "l'impression n'a pas pu commencer");
     printer.reset();
-    if (pdf) {
-        // Qt does not report a write that failed on the way: a PDF file ends
-        // with its end mark, or it is not whole.
-        if (pdf->Tail(kPdfTail).find(kPdfEnd) == std::string::npos)
-            return qxr::Fail("print", *options.pdf, "impossible d'écrire le fichier PDF", "le fichier est incomplet",
-                        qxr::kExitCannotWrite);
-        if (!pdf->PutInPlace())
-            return qxr::Fail("print", *options.pdf, "impossible d'écrire le fichier PDF", qx::platform::FrenchReason(errno),
-                        qxr::kExitCannotWrite);
+    if (options.pdf) {
+        if (const std::string why = devices.FinishPdf(); !why.empty())
+            return qxr::Fail("print", *options.pdf, "impossible d'écrire le fichier PDF", why, qxr::kExitCannotWrite);
     }
     return qxr::kExitOk;
 }
@@ -152,11 +117,11 @@ int PrintArchive(const Options& options)
 
 namespace qxr {
 
-int RunPrint(const std::vector<std::string>& args)
+int RunPrint(const std::vector<std::string>& args, PrintDevices& devices)
 {
     const std::optional<Options> options = ParseOptions(args);
     if (!options) return WrongArguments(kPrintUsage);
-    return PrintArchive(*options);
+    return PrintArchive(*options, devices);
 }
 
 } // namespace qxr
