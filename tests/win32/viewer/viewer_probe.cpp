@@ -140,9 +140,17 @@ int DifferingPixels(HWND window, const qx::Bitmap& screen, POINT origin)
     return differing;
 }
 
+// A message to the viewer's process that gives up rather than wait on it
+// for ever.
+void Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    DWORD_PTR result = 0;
+    ::SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 5000, &result);
+}
+
 void Repaint(HWND window)
 {
-    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
     ::Sleep(500);
 }
 
@@ -171,7 +179,7 @@ int Picture()
         std::printf("the fitted image shows at its own size\n");
         ++faults;
     }
-    ::SendMessageW(::GetDlgItem(viewer, qx::res::kIdActualSize), BM_CLICK, 0, 0);
+    Send(::GetDlgItem(viewer, qx::res::kIdActualSize), BM_CLICK, 0, 0);
     Repaint(picture);
     ::GetClientRect(picture, &client);
     if (!HasScrollBars(picture)) {
@@ -183,8 +191,8 @@ int Picture()
         ++faults;
     }
     // Scrolled to the far corner: the image's bottom right at the client's.
-    ::SendMessageW(picture, WM_HSCROLL, MAKEWPARAM(SB_BOTTOM, 0), 0);
-    ::SendMessageW(picture, WM_VSCROLL, MAKEWPARAM(SB_BOTTOM, 0), 0);
+    Send(picture, WM_HSCROLL, MAKEWPARAM(SB_BOTTOM, 0), 0);
+    Send(picture, WM_VSCROLL, MAKEWPARAM(SB_BOTTOM, 0), 0);
     Repaint(picture);
     ::GetClientRect(picture, &client);
     const POINT origin{screen.width - client.right, screen.height - client.bottom};
