@@ -45,31 +45,43 @@ unsigned ZeroRun(const std::uint8_t* len, unsigned i, unsigned n)
     return run;
 }
 
-void CountLengthFreq(BlockEncoder& b)
+// The symbol code's first n lengths as code-length symbols, in order:
+// put(symbol) for each, then extra(bits, value) after a zero-run symbol that
+// carries its run length. Counting and writing take the same walk.
+template <typename Put, typename Extra>
+void WalkLengthSymbols(const BlockEncoder& b, unsigned n, Put put, Extra extra)
 {
-    std::fill_n(b.lengthFreq, kLengthSymbolCount, std::uint16_t{0});
-    const unsigned n = UsedLength(b.symbolLen, kSymbolCount);
     unsigned i = 0;
     while (i < n) {
         const unsigned k = b.symbolLen[i];
         if (k != 0) {
-            ++b.lengthFreq[k + kLengthSymbolBias];
+            put(k + kLengthSymbolBias);
             ++i;
             continue;
         }
         const unsigned run = ZeroRun(b.symbolLen, i, n);
         i += run;
         if (run < kShortRunMin) {
-            b.lengthFreq[kOneZero] = static_cast<std::uint16_t>(b.lengthFreq[kOneZero] + run);
+            for (unsigned c = 0; c < run; ++c) put(kOneZero);
         } else if (run <= kShortRunMax) {
-            ++b.lengthFreq[kShortZeroRun];
+            put(kShortZeroRun);
+            extra(kShortRunBits, run - kShortRunMin);
         } else if (run == kShortRunMax + 1) {
-            ++b.lengthFreq[kOneZero];
-            ++b.lengthFreq[kShortZeroRun];
+            put(kOneZero);
+            put(kShortZeroRun);
+            extra(kShortRunBits, kShortRunMax - kShortRunMin);
         } else {
-            ++b.lengthFreq[kLongZeroRun];
+            put(kLongZeroRun);
+            extra(kLongRunBits, run - kLongRunMin);
         }
     }
+}
+
+void CountLengthFreq(BlockEncoder& b)
+{
+    std::fill_n(b.lengthFreq, kLengthSymbolCount, std::uint16_t{0});
+    WalkLengthSymbols(
+        b, UsedLength(b.symbolLen, kSymbolCount), [&b](unsigned s) { ++b.lengthFreq[s]; }, [](unsigned, unsigned) {});
 }
 
 // Code lengths of the code-length code or of the distance classes.
@@ -91,36 +103,30 @@ void WriteLengthLengths(BlockEncoder& b, BitWriter& out, unsigned nn, unsigned c
     }
 }
 
+// The code-length code or the distance-class code, built from `freq` into
+// the shared small code: its lengths in full, or, when fewer than two of its
+// symbols occur, a count of 0 and the one symbol.
+void WriteSmallCode(BlockEncoder& b, BitWriter& out, std::uint16_t* freq, unsigned count, unsigned countBits,
+                    int zeroSkipAfter)
+{
+    const unsigned root = BuildCodeTree(b.work, count, freq, b.smallLen, b.smallCode);
+    if (root >= count) {
+        WriteLengthLengths(b, out, count, countBits, zeroSkipAfter);
+    } else {
+        out.PutBits(countBits, 0);
+        out.PutBits(countBits, root);
+    }
+}
+
 void PutLengthSymbol(BlockEncoder& b, BitWriter& out, unsigned s) { out.PutBits(b.smallLen[s], b.smallCode[s]); }
 
 void WriteSymbolLengths(BlockEncoder& b, BitWriter& out)
 {
     const unsigned n = UsedLength(b.symbolLen, kSymbolCount);
     out.PutBits(kSymbolCountBits, n);
-    unsigned i = 0;
-    while (i < n) {
-        const unsigned k = b.symbolLen[i];
-        if (k != 0) {
-            PutLengthSymbol(b, out, k + kLengthSymbolBias);
-            ++i;
-            continue;
-        }
-        const unsigned run = ZeroRun(b.symbolLen, i, n);
-        i += run;
-        if (run < kShortRunMin) {
-            for (unsigned c = 0; c < run; ++c) PutLengthSymbol(b, out, kOneZero);
-        } else if (run <= kShortRunMax) {
-            PutLengthSymbol(b, out, kShortZeroRun);
-            out.PutBits(kShortRunBits, run - kShortRunMin);
-        } else if (run == kShortRunMax + 1) {
-            PutLengthSymbol(b, out, kOneZero);
-            PutLengthSymbol(b, out, kShortZeroRun);
-            out.PutBits(kShortRunBits, kShortRunMax - kShortRunMin);
-        } else {
-            PutLengthSymbol(b, out, kLongZeroRun);
-            out.PutBits(kLongRunBits, run - kLongRunMin);
-        }
-    }
+    WalkLengthSymbols(
+        b, n, [&b, &out](unsigned s) { PutLengthSymbol(b, out, s); },
+        [&out](unsigned bits, unsigned value) { out.PutBits(bits, value); });
 }
 
 // The class of distance code p, then its bits below the top one.
@@ -188,18 +194,12 @@ void StartBlocks(BlockEncoder& b, BitWriter& out)
 
 void EmitBlock(BlockEncoder& b, BitWriter& out)
 {
-    unsigned root = BuildCodeTree(b.work, kSymbolCount, b.symbolFreq, b.symbolLen, b.symbolCode);
+    const unsigned root = BuildCodeTree(b.work, kSymbolCount, b.symbolFreq, b.symbolLen, b.symbolCode);
     const unsigned size = b.symbolFreq[root];
     out.PutBits(kItemCountBits, size);
     if (root >= kSymbolCount) {
         CountLengthFreq(b);
-        root = BuildCodeTree(b.work, kLengthSymbolCount, b.lengthFreq, b.smallLen, b.smallCode);
-        if (root >= kLengthSymbolCount) {
-            WriteLengthLengths(b, out, kLengthSymbolCount, kLengthCountBits, kZeroSkipAfter);
-        } else {
-            out.PutBits(kLengthCountBits, 0);
-            out.PutBits(kLengthCountBits, root);
-        }
+        WriteSmallCode(b, out, b.lengthFreq, kLengthSymbolCount, kLengthCountBits, kZeroSkipAfter);
         WriteSymbolLengths(b, out);
     } else {
         out.PutBits(kLengthCountBits, 0);
@@ -207,13 +207,7 @@ void EmitBlock(BlockEncoder& b, BitWriter& out)
         out.PutBits(kSymbolCountBits, 0);
         out.PutBits(kSymbolCountBits, root);
     }
-    root = BuildCodeTree(b.work, kClassCount, b.classFreq, b.smallLen, b.smallCode);
-    if (root >= kClassCount) {
-        WriteLengthLengths(b, out, kClassCount, kClassCountBits, kNoZeroSkip);
-    } else {
-        out.PutBits(kClassCountBits, 0);
-        out.PutBits(kClassCountBits, root);
-    }
+    WriteSmallCode(b, out, b.classFreq, kClassCount, kClassCountBits, kNoZeroSkip);
     WriteItems(b, out, size);
     std::fill_n(b.symbolFreq, kSymbolCount, std::uint16_t{0});
     std::fill_n(b.classFreq, kClassCount, std::uint16_t{0});

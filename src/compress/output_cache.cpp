@@ -6,35 +6,31 @@ namespace qx::compress {
 
 bool OutputCache::Attach(FileHandle handle)
 {
-    m_buffer = AllocBlockArray<std::uint8_t>(kCapacity);
-    if (!m_buffer) return false;
-    m_handle = handle;
+    if (!m_buffer.Attach(handle, kCapacity)) return false;
     m_fill = 0;
     return true;
 }
 
 bool OutputCache::Write(FileHandle handle, const void* data, std::uint32_t n)
 {
-    if (handle != m_handle || !m_buffer) return WriteHandle(handle, data, n);
+    if (!m_buffer.Serves(handle)) return WriteHandle(handle, data, n);
     if (m_fill + n <= kCapacity) {
-        std::memcpy(m_buffer.get() + m_fill, data, n);
+        std::memcpy(m_buffer.Bytes() + m_fill, data, n);
         m_fill += n;
         return true;
     }
-    const bool held = WriteHandle(m_handle, m_buffer.get(), m_fill);
+    const bool held = WriteHandle(m_buffer.Handle(), m_buffer.Bytes(), m_fill);
     m_fill = 0;
-    if (n > kCapacity) return WriteHandle(m_handle, data, n) && held;
-    std::memcpy(m_buffer.get(), data, n);
+    if (n > kCapacity) return WriteHandle(m_buffer.Handle(), data, n) && held;
+    std::memcpy(m_buffer.Bytes(), data, n);
     m_fill = n;
     return held;
 }
 
 bool OutputCache::Flush()
 {
-    const FileHandle handle = m_handle;
-    m_handle = kBadHandle;
-    const bool written = !m_buffer || WriteHandle(handle, m_buffer.get(), m_fill);
-    m_buffer.reset();
+    const bool written = !m_buffer.HasBlock() || WriteHandle(m_buffer.Handle(), m_buffer.Bytes(), m_fill);
+    m_buffer.Detach();
     m_fill = 0;
     return written;
 }

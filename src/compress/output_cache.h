@@ -11,8 +11,8 @@
 
 #include <cstdint>
 
+#include "compress/handle_buffer.h"
 #include "compress/platform/handle_file.h"
-#include "compress/platform/memory_block.h"
 
 namespace qx::compress {
 
@@ -27,8 +27,7 @@ public:
     bool Flush();
 
 private:
-    FileHandle m_handle = kBadHandle;
-    BlockPtr<std::uint8_t[]> m_buffer;
+    HandleBuffer m_buffer;
     std::uint32_t m_fill = 0;
 };
 

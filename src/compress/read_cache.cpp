@@ -7,9 +7,7 @@ namespace qx::compress {
 
 bool ReadCache::Attach(FileHandle handle)
 {
-    m_buffer = AllocBlockArray<std::uint8_t>(kCapacity);
-    if (!m_buffer) return false;
-    m_handle = handle;
+    if (!m_buffer.Attach(handle, kCapacity)) return false;
     m_held = 0;
     m_error = kErrorNone;
     return true;
@@ -17,8 +15,7 @@ bool ReadCache::Attach(FileHandle handle)
 
 void ReadCache::Detach()
 {
-    m_buffer.reset();
-    m_handle = kBadHandle;
+    m_buffer.Detach();
     m_held = 0;
 }
 
@@ -32,7 +29,7 @@ std::uint32_t ReadCache::ReadFile(FileHandle handle, std::uint8_t* destination, 
 std::uint32_t ReadCache::Read(FileHandle handle, void* destination, std::uint32_t n)
 {
     auto* out = static_cast<std::uint8_t*>(destination);
-    if (handle != m_handle || !m_buffer) return ReadFile(handle, out, n);
+    if (!m_buffer.Serves(handle)) return ReadFile(handle, out, n);
     if (m_held >= n) {
         std::memcpy(out, Next(), n);
         m_held -= n;
@@ -43,19 +40,19 @@ std::uint32_t ReadCache::Read(FileHandle handle, void* destination, std::uint32_
     m_held = 0;
     const std::uint32_t wanted = n - copied;
     if (wanted >= kCapacity) return copied + ReadFile(handle, out + copied, wanted);
-    const std::uint32_t got = ReadFile(handle, m_buffer.get(), kCapacity);
-    std::memmove(m_buffer.get() + kCapacity - got, m_buffer.get(), got);
+    const std::uint32_t got = ReadFile(handle, m_buffer.Bytes(), kCapacity);
+    std::memmove(m_buffer.Bytes() + kCapacity - got, m_buffer.Bytes(), got);
     const std::uint32_t given = std::min(wanted, got);
-    std::memcpy(out + copied, m_buffer.get() + kCapacity - got, given);
+    std::memcpy(out + copied, m_buffer.Bytes() + kCapacity - got, given);
     m_held = got - given;
     return copied + given;
 }
 
 void ReadCache::Refill()
 {
-    if (!m_buffer) return;
-    const std::uint32_t got = ReadFile(m_handle, m_buffer.get(), kCapacity);
-    std::memmove(m_buffer.get() + kCapacity - got, m_buffer.get(), got);
+    if (!m_buffer.HasBlock()) return;
+    const std::uint32_t got = ReadFile(m_buffer.Handle(), m_buffer.Bytes(), kCapacity);
+    std::memmove(m_buffer.Bytes() + kCapacity - got, m_buffer.Bytes(), got);
     m_held = got;
 }
 

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <span>
 
+#include "compress/handle_buffer.h"
 #include "compress/platform/handle_file.h"
 #include "compress/platform/last_error.h"
-#include "compress/platform/memory_block.h"
 
 namespace qx::compress {
 
@@ -44,10 +44,9 @@ private:
     void Refill();
     std::uint32_t ReadFile(FileHandle handle, std::uint8_t* destination, std::uint32_t n);
     // Without a buffer nothing is held and this points nowhere in particular.
-    const std::uint8_t* Next() const { return m_buffer.get() + kCapacity - m_held; }
+    const std::uint8_t* Next() const { return m_buffer.Bytes() + kCapacity - m_held; }
 
-    FileHandle m_handle = kBadHandle;
-    BlockPtr<std::uint8_t[]> m_buffer;
+    HandleBuffer m_buffer;
     std::uint32_t m_held = 0;
     ErrorCode m_error = kErrorNone;
 };

@@ -8,32 +8,33 @@
 
 namespace qx::platform {
 
-class WorkDirectory {
+// A place this object made, with its path; empty when it could not be made.
+// Each kind removes its own when it goes.
+class WorkPlace {
 public:
-    WorkDirectory();
-    ~WorkDirectory();
-    WorkDirectory(const WorkDirectory&) = delete;
-    WorkDirectory& operator=(const WorkDirectory&) = delete;
+    WorkPlace(const WorkPlace&) = delete;
+    WorkPlace& operator=(const WorkPlace&) = delete;
 
     bool Made() const { return !m_path.empty(); }
     const std::string& Path() const { return m_path; }
 
-private:
+protected:
+    WorkPlace() = default;
+    ~WorkPlace() = default;
+
     std::string m_path;
 };
 
-class WorkFile {
+class WorkDirectory : public WorkPlace {
+public:
+    WorkDirectory();
+    ~WorkDirectory();
+};
+
+class WorkFile : public WorkPlace {
 public:
     explicit WorkFile(const std::string& directory);
     ~WorkFile();
-    WorkFile(const WorkFile&) = delete;
-    WorkFile& operator=(const WorkFile&) = delete;
-
-    bool Made() const { return !m_path.empty(); }
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
 };
 
 } // namespace qx::platform

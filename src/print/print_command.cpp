@@ -50,7 +50,8 @@ void RunPrintCommand(report::ReportCommandHost& host, const PrintServices& servi
                                 ScreenImage{kept, kept.width, kept.height},
                                 incident,
                                 services.display()};
-        outcome = PrintReport(*printer, printout);
+        // The printer is used by the step alone until it has ended.
+        host.RunLongStep([&] { outcome = PrintReport(*printer, printout); });
         if (outcome == JobOutcome::Printed) config::IncrementReportNumber(profile);
         printer.reset();
     }

@@ -19,6 +19,7 @@
 #include "platform/owner_window.h"
 #include "record/report_record.h"
 
+#include <functional>
 #include <string>
 
 namespace qx::report {
@@ -56,6 +57,11 @@ public:
     virtual void CloseBusyWindow() = 0;
 
     virtual void SetWaitCursor(WaitCursor cursor) = 0;
+
+    // A long step of the command (the report written, the printout), behind
+    // the busy window: run while the windows are served (ui/long_step.h);
+    // returns once it ended. The step must not touch a window.
+    virtual void RunLongStep(const std::function<void()>& step) = 0;
 
     // A message box owned by the report dialog, captioned with the
     // application's name, exclamation icon, one OK button. Windows-1252 text.

@@ -19,16 +19,8 @@ constexpr ControlTemplate kControls[] = {
 
 } // namespace
 
-// The framework centres every top-level dialog that does not place itself;
-// the flag says so here too.
-constinit const DialogTemplate kAboutDialog{
-    kDialogAbout,
-    "A Propos de QXBêta",
-    kDialogFont,
-    kDialogPointSize,
-    {0, 0, 189, 60},
-    kDlgPopup | kDlgCaption | kDlgSysMenu | kDlgModalFrame | kDlgCentered,
-    kControls,
-};
+constinit const DialogTemplate kAboutDialog =
+    ProgramDialog(kDialogAbout, "A Propos de QXBêta", 189, 60,
+                  kDlgPopup | kDlgCaption | kDlgSysMenu | kDlgModalFrame | kDlgCentered, kControls);
 
 } // namespace qx::res::detail

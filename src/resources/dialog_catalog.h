@@ -29,4 +29,13 @@ inline constexpr int kDialogPointSize = 8;
 // The icon control's text: the number of the program's icon.
 inline constexpr const char* kAppIconText = "128";
 
+// A dialog of the program: the program's font, and no place of its own (the
+// framework centres every top-level dialog that does not place itself; each
+// style says so with kDlgCentered).
+constexpr DialogTemplate ProgramDialog(int id, std::string_view caption, int width, int height, std::uint32_t style,
+                                       std::span<const ControlTemplate> controls)
+{
+    return {id, caption, kDialogFont, kDialogPointSize, {0, 0, width, height}, style, controls};
+}
+
 } // namespace qx::res::detail

@@ -57,7 +57,7 @@ constexpr std::array<ControlTemplate, Lines + 4> NoticeControls(const NoticePart
 // as the notice needs.
 constexpr DialogTemplate NoticeDialog(int id, int height, std::span<const ControlTemplate> controls)
 {
-    return {id, kDialogCaption, kDialogFont, kDialogPointSize, {0, 0, 197, height}, kNoticeDialogStyle, controls};
+    return ProgramDialog(id, kDialogCaption, 197, height, kNoticeDialogStyle, controls);
 }
 
 } // namespace qx::res::detail

@@ -212,8 +212,9 @@ TEST(TrayPresence, TheMenuOffersTheAboutBoxThenTheEnd)
     const std::unique_ptr<QMenu> menu = MakePresenceMenu({[&] { ++abouts; }, [&] { ++quits; }});
     const QList<QAction*> actions = menu->actions();
     ASSERT_EQ(actions.size(), 2);
-    EXPECT_EQ(actions[0]->text(), QString::fromUtf8("À propos de QXBêta..."));
-    EXPECT_EQ(actions[1]->text(), QStringLiteral("Quitter"));
+    // Each entry has its letter, so the open menu is used by keyboard.
+    EXPECT_EQ(actions[0]->text(), QString::fromUtf8("À &propos de QXBêta..."));
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("&Quitter"));
     actions[0]->trigger();
     EXPECT_EQ(abouts, 1);
     EXPECT_EQ(quits, 0);

@@ -3,14 +3,19 @@
 accessibility bridge on, in a private D-Bus session with its own AT-SPI bus,
 and each dialog is walked through AT-SPI as Orca walks it. Every entry,
 button, radio button and check box must be said with a word, each radio
-button with the question it answers.
+button with the question it answers. The progress and busy windows are
+walked while their long steps run; the status area's menu is walked and
+used by its letters.
 
 Run inside `dbus-run-session`; the test starts its own X server. Environment: QX_BIN_DIR,
-QX_DEMO_INSTALLATION."""
+QX_DEMO_INSTALLATION, QX_TRAY_HOST (optional)."""
 
 import os
+import queue
+import stat
 import subprocess
 import sys
+import threading
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -20,15 +25,18 @@ import xsession as xs  # noqa: E402
 import gi  # noqa: E402
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 QXBETA = os.path.join(os.environ["QX_BIN_DIR"], "qxbeta")
 MAKE_INSTALLATION = os.environ["QX_DEMO_INSTALLATION"]
+TRAY_HOST = os.environ.get("QX_TRAY_HOST")
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 SCREEN = (1280, 1024)
 
 # What a screen reader stops on: each must be said with a word.
 SPOKEN_ROLES = {"text", "entry", "password text", "push button", "radio button", "check box", "progress bar"}
+# The windows without a control to stop on are read line by line.
+READ_ROLES = SPOKEN_ROLES | {"label"}
 
 
 def has_letter(text):
@@ -87,6 +95,27 @@ def windows_with(pid, text):
     return found
 
 
+class MenuWatch:
+    """The menus that show, as a screen reader learns of them: a popup menu
+    is no window of the application's, it is announced when it shows."""
+
+    def __init__(self):
+        self.menus = []
+        self.listener = Atspi.EventListener.new(self.heard)
+        self.listener.register("object:state-changed:showing")
+
+    def heard(self, event):
+        if event.detail1 and event.source is not None and event.source.get_role_name() == "popup menu":
+            self.menus.append(event.source)
+
+    def next_menu(self):
+        def shown():
+            while GLib.MainContext.default().iteration(False):
+                pass
+            return self.menus and self.menus.pop(0)
+        return xs.wait_for("a menu", shown)
+
+
 class ScreenReaderTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -107,12 +136,18 @@ class ScreenReaderTest(unittest.TestCase):
 
     def setUp(self):
         self.environment = xs.Environment(MAKE_INSTALLATION, extra_keys=["Nom=Jean Dupont"])
-        variables = dict(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-        self.environment.variables = lambda base=self.environment.variables: dict(base(), **variables)
+        self.variables = dict(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        self.environment.variables = lambda base=self.environment.variables: dict(base(), **self.variables)
+        self.process = None
+        self.helpers = []
+
+    def start(self):
         self.process = self.environment.start(QXBETA)
 
     def tearDown(self):
-        xs.end(self.process)
+        for helper in [self.process] + self.helpers:
+            if helper is not None:
+                xs.end(helper)
         xs.end_clipboard_servers()
         reports = self.environment.sanitizer_reports()
         self.environment.remove()
@@ -131,6 +166,45 @@ class ScreenReaderTest(unittest.TestCase):
                 self.assertTrue(has_letter(node.description), "%s: %r has no question" % (where, node))
         return spoken
 
+    def assert_every_line_read(self, window, nodes, where):
+        self.assertTrue(has_letter(window.get_name()), "%s: its title is said without a word" % where)
+        read = [node for node in nodes if node.role in READ_ROLES and node.showing]
+        self.assertTrue(read, where)
+        for node in read:
+            self.assertTrue(has_letter(node.name), "%s: %r is said without a word" % (where, node))
+        return read
+
+    def gate_dll_lister(self):
+        """The installation's 16-bit DLL lister waits until the returned
+        function is called: the report dialog stays behind its progress
+        window until then."""
+        lister = os.path.join(self.environment.install, "lstdll16.exe")
+        real = os.path.join(self.environment.install, "lister-behind-gate")
+        gate = os.path.join(self.environment.root, "gate-open")
+        os.rename(lister, real)
+        with open(lister, "w") as script:
+            script.write("#!/bin/sh\nwhile [ ! -e '%s' ]; do sleep 0.05; done\nexec '%s' \"$@\"\n" % (gate, real))
+        os.chmod(lister, stat.S_IRWXU)
+        return lambda: open(gate, "w").close()
+
+    def gate_printout(self):
+        """The printout goes to a pipe that nobody reads: the Print command
+        stays behind its busy window until the returned function reads it;
+        that function returns what was printed."""
+        pipe = os.path.join(self.environment.root, "printout.pdf")
+        os.mkfifo(pipe)
+        self.variables["QX_PRINT_TO_PDF"] = pipe
+        printed = queue.Queue()
+
+        def drain():
+            with open(pipe, "rb") as reader:
+                printed.put(reader.read())
+
+        def read():
+            threading.Thread(target=drain, daemon=True).start()
+            return printed.get(timeout=xs.PATIENCE_SECONDS)
+        return read
+
     def said(self, nodes, role):
         return [(node.name, node.description) for node in nodes if node.role == role and node.showing]
 
@@ -146,6 +220,9 @@ class ScreenReaderTest(unittest.TestCase):
 
     def test_every_dialog_is_said_control_by_control(self):
         notice_check = "Ne plus afficher ce message"
+        open_lister_gate = self.gate_dll_lister()
+        read_printout = self.gate_printout()
+        self.start()
 
         # The start-up notice.
         window, nodes = self.window("the start-up notice", "Fonctionnement de QXBêta")
@@ -160,6 +237,12 @@ class ScreenReaderTest(unittest.TestCase):
         window, nodes = self.window("the capture notice", "QXBêta : nouveau rapport")
         self.assert_every_control_said(nodes, "capture notice")
         self.focus(window).key("Return")
+
+        # The progress window, while the 16-bit DLL lister runs.
+        window, nodes = self.window("the progress window", "Analyse en cours...")
+        self.assert_every_line_read(window, nodes, "progress window")
+        self.assertEqual(self.said(nodes, "progress bar"), [("Veuillez patienter", "")])
+        open_lister_gate()
 
         window, nodes = self.window("the report dialog", "Rapport Bêta Version")
         spoken = self.assert_every_control_said(nodes, "report dialog")
@@ -196,11 +279,59 @@ class ScreenReaderTest(unittest.TestCase):
         self.focus(window).key("Return")
         xs.wait_for("the about box to go", lambda: not windows_with(self.process.pid, "QXBêta version 5.50J"))
 
+        # The busy window, while the printout is written; the pick by keyboard.
+        report.key("alt+i")
+        xs.wait_for("the pick surface", lambda: [w for w in xs.windows(pid=self.process.pid)
+                                                 if tuple(w.size()) == tuple(self.screen)
+                                                 and w.title() != xs.WATCHER_TITLE])
+        xs.press("Return")
+        window, nodes = self.window("the busy window", "Traitement en cours...")
+        lines = [node.name for node in self.assert_every_line_read(window, nodes, "busy window")]
+        self.assertEqual(sorted(lines), ["Traitement en cours...", "Veuillez patienter"])
+        self.assertTrue(read_printout().startswith(b"%PDF"))
+        xs.wait_for("the busy window to go", lambda: not windows_with(self.process.pid, "Traitement en cours..."))
+        xs.wait_for("the report dialog again", lambda: report.is_viewable())
+
         # The e-mail notice, cancelled with its save dialog.
         report.key("alt+e")
         window, nodes = self.window("the e-mail notice", "Fichier e-mail")
         self.assert_every_control_said(nodes, "e-mail notice")
 
+    @unittest.skipUnless(TRAY_HOST, "no status area to dock in")
+    def test_the_status_area_menu_is_said_and_used_by_its_letters(self):
+        host = subprocess.Popen([TRAY_HOST], stdout=subprocess.PIPE, text=True)
+        self.helpers.append(host)
+        self.addCleanup(host.stdout.close)
+        self.assertEqual(host.stdout.readline().strip(), "ready")
+        self.start()
+        window, _ = self.window("the start-up notice", "Fonctionnement de QXBêta")
+        self.focus(window).key("Return")
+        docked = host.stdout.readline().strip()
+        self.assertTrue(docked.startswith("docked "), docked)
+        icon = xs.Window(str(int(docked.split()[1], 16)))
+        watch = MenuWatch()
+
+        def open_menu():
+            x, y, width, height = icon.geometry()
+            xs.run("xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2))
+            xs.run("xdotool", "click", "3")
+            return watch.next_menu()
+
+        entries = [node for node in walk(open_menu()) if node.role == "menu item"]
+        self.assertEqual([node.name for node in entries], ["À propos de QXBêta...", "Quitter"])
+        # Each entry is said with its letter.
+        bindings = [Atspi.Action.get_key_binding(node.accessible, 0).lower() for node in entries]
+        self.assertEqual(bindings, ["alt+p", "alt+q"])
+
+        # The letters: "p" opens the about box, "q" ends the program.
+        xs.press("p")
+        window, nodes = self.window("the about box", "QXBêta version 5.50J")
+        self.assert_every_control_said(nodes, "about box")
+        self.focus(window).key("Return")
+        xs.wait_for("the about box to go", lambda: not windows_with(self.process.pid, "QXBêta version 5.50J"))
+        open_menu()
+        xs.press("q")
+        self.assertEqual(self.process.wait(timeout=xs.PATIENCE_SECONDS), 0)
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

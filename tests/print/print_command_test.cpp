@@ -65,7 +65,7 @@ TEST_F(PrintCommand, PrintsAndAdvancesTheNumber)
 {
     RecordingPrinter printer;
     RunPrintCommand(host, Services(&printer));
-    const std::vector<std::string> log = {"SaveIdentity", "Pick", "WaitOn", "OpenBusy", "CloseBusy", "WaitOff"};
+    const std::vector<std::string> log = {"SaveIdentity", "Pick", "WaitOn", "OpenBusy", "LongStep", "CloseBusy", "WaitOff"};
     EXPECT_EQ(host.log, log);
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(printer.Calls().back(), "EndDoc");
@@ -106,7 +106,7 @@ TEST_F(PrintCommand, AJobThatCannotStartKeepsTheNumber)
     RunPrintCommand(host, Services(&printer));
     EXPECT_TRUE(printer.Pages().empty());
     const std::vector<std::string> log = {"SaveIdentity", "Pick",    "WaitOn",
-                                          "OpenBusy",     "CloseBusy", "WaitOff",
+                                          "OpenBusy",     "LongStep", "CloseBusy", "WaitOff",
                                           "Message " + res::LoadResString(res::kMsgPrintFailed)};
     EXPECT_EQ(host.log, log);
     EXPECT_EQ(StoredNumber(), "5");

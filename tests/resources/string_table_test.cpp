@@ -102,8 +102,8 @@ TEST(StringTable, EveryTextByteForByte)
         {151, "QXB\xEAta attend une copie d'\xE9" "cran."},
         {152, "Derni\xE8re image non prise : %1."},
         {153, "Tailles prises : %1."},
-        {154, "\xC0 propos de QXB\xEAta..."},
-        {155, "Quitter"},
+        {154, "\xC0 &propos de QXB\xEAta..."},
+        {155, "&Quitter"},
         {156, "beta@orvane.fr"},
         {157, "Rapport B\xEAta %1"},
         {158, "Le message n'a pas pu \xEAtre pr\xE9par\xE9 dans votre messagerie.\r\n"

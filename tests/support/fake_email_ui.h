@@ -40,6 +40,11 @@ public:
     {
         events.push_back(cursor == report::WaitCursor::On ? "wait cursor" : "normal cursor");
     }
+    void RunLongStep(const std::function<void()>& step) override
+    {
+        events.push_back("long step");
+        step();
+    }
     void ShowMessage(const std::string& text) override
     {
         events.push_back("message");

@@ -6,6 +6,7 @@
 #include "config/profile.h"
 #include "report/report_commands.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ public:
     void SetWaitCursor(report::WaitCursor cursor) override
     {
         log.push_back(cursor == report::WaitCursor::On ? "WaitOn" : "WaitOff");
+    }
+    void RunLongStep(const std::function<void()>& step) override
+    {
+        log.push_back("LongStep");
+        step();
     }
     void ShowMessage(const std::string& text) override { log.push_back("Message " + text); }
     platform::OwnerWindow* DialogWindow() override { return nullptr; }

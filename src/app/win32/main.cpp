@@ -21,6 +21,7 @@
 #include "platform/win32/system/command_line.h"
 #include "print/print_command.h"
 #include "report/email/email_command.h"
+#include "ui/win32/named_controls.h"
 
 #include <windows.h>
 
@@ -32,6 +33,7 @@ int main()
     // which the manifest asks for).
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
     ::InitCommonControlsEx(&controls);
+    const qx::ui::ComApartment apartment;
 
     const std::vector<std::string> archives = qx::app::ReportArchiveArguments(qx::platform::CommandLineArguments());
     if (!archives.empty()) return qx::app::RunReportViewers(archives);

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "compress/platform/scoped_close.h"
+
 namespace qx::compress {
 
 using FileSlot = std::int16_t;
@@ -92,26 +94,10 @@ private:
 };
 
 // An open slot, closed when the scope ends unless closed before.
-class ScopedSlot {
+class ScopedSlot : public ScopedClose<FileSlot, kNoSlot, CloseSlot> {
 public:
-    ScopedSlot() = default;
-    ~ScopedSlot() { Close(); }
-    ScopedSlot(const ScopedSlot&) = delete;
-    ScopedSlot& operator=(const ScopedSlot&) = delete;
-
     // Opens into this object, which must hold no slot.
-    bool Open(const char* path, OpenFlags flags) { return OpenSlot(path, flags, m_slot); }
-    FileSlot get() const { return m_slot; }
-    // Closes now; false when the close failed. Holding no slot is a success.
-    bool Close()
-    {
-        const FileSlot slot = m_slot;
-        m_slot = kNoSlot;
-        return slot == kNoSlot || CloseSlot(slot);
-    }
-
-private:
-    FileSlot m_slot = kNoSlot;
+    bool Open(const char* path, OpenFlags flags) { return OpenSlot(path, flags, m_owned); }
 };
 
 } // namespace qx::compress

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "compress/platform/scoped_close.h"
+
 namespace qx::compress {
 
 using FileHandle = int;
@@ -25,28 +27,7 @@ std::optional<std::uint32_t> ReadHandle(FileHandle handle, void* buffer, std::ui
 bool WriteHandle(FileHandle handle, const void* buffer, std::uint32_t n);
 bool CloseHandle(FileHandle handle);
 
-// Owns a handle and closes it when it goes; kBadHandle owns nothing.
-class ScopedHandle {
-public:
-    explicit ScopedHandle(FileHandle handle) : m_handle(handle) {}
-    ~ScopedHandle()
-    {
-        if (m_handle != kBadHandle) CloseHandle(m_handle);
-    }
-    ScopedHandle(const ScopedHandle&) = delete;
-    ScopedHandle& operator=(const ScopedHandle&) = delete;
-
-    FileHandle get() const { return m_handle; }
-    // Closes now; false when the system reports a failure.
-    bool Close()
-    {
-        const FileHandle handle = m_handle;
-        m_handle = kBadHandle;
-        return handle == kBadHandle || CloseHandle(handle);
-    }
-
-private:
-    FileHandle m_handle;
-};
+// Owns a handle and closes it when it goes, unless closed before.
+using ScopedHandle = ScopedClose<FileHandle, kBadHandle, CloseHandle>;
 
 } // namespace qx::compress

@@ -11,12 +11,7 @@ MemorySource*& ActiveSource()
 
 } // namespace
 
-ScopedMemorySource::ScopedMemorySource(MemorySource& source) : m_previous(ActiveSource())
-{
-    ActiveSource() = &source;
-}
-
-ScopedMemorySource::~ScopedMemorySource() { ActiveSource() = m_previous; }
+ScopedMemorySource::ScopedMemorySource(MemorySource& source) : ScopedReplace(ActiveSource(), source) {}
 
 void* AllocBlock(std::size_t bytes) { return ActiveSource()->Allocate(bytes); }
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "compress/platform/scoped_replace.h"
+
 namespace qx::compress {
 
 // Where blocks come from. The default takes them from the C heap; tests put
@@ -22,15 +24,9 @@ public:
 MemorySource& HeapMemorySource();
 
 // Makes `source` the one AllocBlock and FreeBlock use while this object lives.
-class ScopedMemorySource {
+class ScopedMemorySource : public ScopedReplace<MemorySource> {
 public:
     explicit ScopedMemorySource(MemorySource& source);
-    ~ScopedMemorySource();
-    ScopedMemorySource(const ScopedMemorySource&) = delete;
-    ScopedMemorySource& operator=(const ScopedMemorySource&) = delete;
-
-private:
-    MemorySource* m_previous;
 };
 
 // A zero-filled block of `bytes` bytes, or null when memory is missing.

@@ -3,6 +3,7 @@
 // What the file slots ask of the system, one realisation each in posix/ and
 // win32/: the slot front (file_slots.cpp) keeps the table, the checks and the
 // last error of a success; these calls set the last error when they fail.
+// The POSIX plain handles (handle_file.h) use them too.
 
 #include "compress/platform/file_slots.h"
 #include "compress/platform/last_error.h"

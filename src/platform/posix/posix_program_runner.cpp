@@ -37,48 +37,44 @@ RunResult FromStatus(int status)
     return {RunOutcome::Signalled, -1};
 }
 
-class SpawnAttributes {
+// One of posix_spawn's C objects, destroyed on every path.
+template <typename Object, auto Init, auto Destroy>
+class SpawnObject {
 public:
-    SpawnAttributes()
-    {
-        ::posix_spawnattr_init(&m_attr);
-        sigset_t none;
-        sigemptyset(&none);
-        ::posix_spawnattr_setsigmask(&m_attr, &none);
-        ::posix_spawnattr_setpgroup(&m_attr, 0);
-        ::posix_spawnattr_setflags(&m_attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
-    }
-    ~SpawnAttributes() { ::posix_spawnattr_destroy(&m_attr); }
-    SpawnAttributes(const SpawnAttributes&) = delete;
-    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+    SpawnObject() { Init(&m_object); }
+    ~SpawnObject() { Destroy(&m_object); }
+    SpawnObject(const SpawnObject&) = delete;
+    SpawnObject& operator=(const SpawnObject&) = delete;
 
-    const posix_spawnattr_t* Get() const { return &m_attr; }
+    Object* Get() { return &m_object; }
 
 private:
-    posix_spawnattr_t m_attr;
+    Object m_object;
 };
+
+using SpawnAttributes = SpawnObject<posix_spawnattr_t, ::posix_spawnattr_init, ::posix_spawnattr_destroy>;
+using SpawnActions =
+    SpawnObject<posix_spawn_file_actions_t, ::posix_spawn_file_actions_init, ::posix_spawn_file_actions_destroy>;
+
+// The program starts in a process group of its own, with no signal blocked.
+void OwnGroupNoMask(posix_spawnattr_t* attr)
+{
+    sigset_t none;
+    sigemptyset(&none);
+    ::posix_spawnattr_setsigmask(attr, &none);
+    ::posix_spawnattr_setpgroup(attr, 0);
+    ::posix_spawnattr_setflags(attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
+}
 
 // The program gets no terminal of ours: its standard input, output and error
 // are /dev/null, so that what it writes never mixes with our own output and
 // it never waits on a keyboard.
-class QuietStreams {
-public:
-    QuietStreams()
-    {
-        ::posix_spawn_file_actions_init(&m_actions);
-        ::posix_spawn_file_actions_addopen(&m_actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        ::posix_spawn_file_actions_addopen(&m_actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        ::posix_spawn_file_actions_addopen(&m_actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    }
-    ~QuietStreams() { ::posix_spawn_file_actions_destroy(&m_actions); }
-    QuietStreams(const QuietStreams&) = delete;
-    QuietStreams& operator=(const QuietStreams&) = delete;
-
-    const posix_spawn_file_actions_t* Get() const { return &m_actions; }
-
-private:
-    posix_spawn_file_actions_t m_actions;
-};
+void QuietStreams(posix_spawn_file_actions_t* actions)
+{
+    ::posix_spawn_file_actions_addopen(actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    ::posix_spawn_file_actions_addopen(actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+}
 
 bool IsExecutableFile(const std::string& path)
 {
@@ -136,8 +132,10 @@ RunResult SpawnAndWait(const std::string& program, const std::vector<std::string
                        std::chrono::milliseconds limit)
 {
     const std::vector<char*> args = Pointers(argv);
-    const SpawnAttributes attributes;
-    const QuietStreams streams;
+    SpawnAttributes attributes;
+    OwnGroupNoMask(attributes.Get());
+    SpawnActions streams;
+    QuietStreams(streams.Get());
     ::pid_t child = 0;
     if (::posix_spawn(&child, program.c_str(), streams.Get(), attributes.Get(), args.data(), environment) != 0)
         return {RunOutcome::NotStarted, -1};

@@ -20,14 +20,13 @@ WorkDirectory::~WorkDirectory()
     if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
 }
 
-WorkFile::WorkFile(const std::string& directory) : m_path(directory + "/.qxr-XXXXXX")
+WorkFile::WorkFile(const std::string& directory)
 {
-    const int fd = ::mkstemp(m_path.data());
-    if (fd < 0) {
-        m_path.clear();
-    } else {
-        ::close(fd);
-    }
+    std::string pattern = directory + "/.qxr-XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) return;
+    ::close(fd);
+    m_path = pattern;
 }
 
 WorkFile::~WorkFile()

@@ -8,6 +8,7 @@
 #include "resources/string_table.h"
 #include "text/cp1252.h"
 #include "ui/data_exchange.h"
+#include "ui/long_step.h"
 #include "ui/wait_cursor.h"
 
 namespace qx::report {
@@ -86,22 +87,25 @@ bool CReportDlg::OnInitDialog()
     return true;
 }
 
+// Each step runs while the progress window is painted and answers screen
+// readers; the bar moves between the steps.
 void CReportDlg::GatherSystemInformation(const std::string& installDir)
 {
+    ReportOpeningSteps& steps = m_services.steps;
     m_progress->SetPos(kProgressWindowsVersion);
-    m_services.steps.FormatWindowsVersion(m_record.m_strWindowsVersion);
+    ui::RunLongStep([&] { steps.FormatWindowsVersion(m_record.m_strWindowsVersion); });
     m_progress->SetPos(kProgressDll16);
-    m_services.steps.CollectDll16(installDir, m_record);
+    ui::RunLongStep([&] { steps.CollectDll16(installDir, m_record); });
     m_progress->SetPos(kProgressModules32);
-    m_services.steps.CollectModules32(m_record);
+    ui::RunLongStep([&] { steps.CollectModules32(m_record); });
     m_progress->SetPos(kProgressExeOnDisk);
-    m_services.steps.ListProductFiles(installDir, kExeMask, m_record.m_strExeOnDisk);
+    ui::RunLongStep([&] { steps.ListProductFiles(installDir, kExeMask, m_record.m_strExeOnDisk); });
     m_progress->SetPos(kProgressDllOnDisk);
-    m_services.steps.ListProductFiles(installDir, kDllMask, m_record.m_strDllOnDisk);
+    ui::RunLongStep([&] { steps.ListProductFiles(installDir, kDllMask, m_record.m_strDllOnDisk); });
     m_progress->SetPos(kProgressIdentity);
     LoadIdentity();
     m_progress->SetPos(kProgressProductCodes);
-    m_services.steps.LoadProductCodes(m_record);
+    ui::RunLongStep([&] { steps.LoadProductCodes(m_record); });
 }
 
 void CReportDlg::EndOpening()
@@ -218,6 +222,11 @@ void CReportDlg::SetWaitCursor(WaitCursor cursor)
         ui::EndWaitCursor();
         --m_waitCursors;
     }
+}
+
+void CReportDlg::RunLongStep(const std::function<void()>& step)
+{
+    ui::RunLongStep(step);
 }
 
 void CReportDlg::ShowMessage(const std::string& text)

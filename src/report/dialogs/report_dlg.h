@@ -67,6 +67,7 @@ private:
     void OpenBusyWindow() override;
     void CloseBusyWindow() override;
     void SetWaitCursor(WaitCursor cursor) override;
+    void RunLongStep(const std::function<void()>& step) override;
     void ShowMessage(const std::string& text) override;
     platform::OwnerWindow* DialogWindow() override;
 

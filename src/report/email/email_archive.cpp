@@ -55,6 +55,19 @@ void MarkIncident(Bitmap& screen, IncidentPoint incident)
     bitmap::DrawIncidentMarker(screen, marker.tip, bitmap::kMarkerScale, marker.shaft);
 }
 
+// The report file made in `tempPath`, then packed into `archivePath`.
+ArchiveOutcome WriteAndPack(platform::Files& files, const Bitmap& screen, const CReportRecord& record,
+                            const std::string& tempPath, const std::string& archivePath)
+{
+    switch (WriteReportFile(files, screen, record, tempPath)) {
+    case ReportFileWrite::Written: break;
+    case ReportFileWrite::BitmapFailed: return ArchiveOutcome::BitmapFailed;
+    case ReportFileWrite::OpenFailed: return ArchiveOutcome::OpenFailed;
+    case ReportFileWrite::TextFailed: return ArchiveOutcome::TextFailed;
+    }
+    return PackReportFile(tempPath, archivePath) ? ArchiveOutcome::Written : ArchiveOutcome::PackFailed;
+}
+
 } // namespace
 
 ArchiveOutcome WriteReportArchive(const CReportRecord& record, EmailServices& s)
@@ -75,18 +88,14 @@ ArchiveOutcome WriteReportArchive(const CReportRecord& record, EmailServices& s)
     s.ui.OpenBusyWindow();
     s.ui.SetWaitCursor(WaitCursor::On);
 
-    switch (WriteReportFile(s.files, s.screen, record, temp.Path())) {
-    case ReportFileWrite::Written: break;
-    case ReportFileWrite::BitmapFailed:
-        return EndWithMessage(s.ui, temp, res::kMsgArchiveFailed, ArchiveOutcome::BitmapFailed);
-    case ReportFileWrite::OpenFailed:
-        return EndWithMessage(s.ui, temp, res::kMsgCannotOpenFile, ArchiveOutcome::OpenFailed);
-    case ReportFileWrite::TextFailed:
-        return EndWithMessage(s.ui, temp, res::kMsgArchiveFailed, ArchiveOutcome::TextFailed);
+    // The writing and the packing run while the windows are served.
+    ArchiveOutcome outcome = ArchiveOutcome::Written;
+    s.ui.RunLongStep([&] { outcome = WriteAndPack(s.files, s.screen, record, temp.Path(), *archivePath); });
+    switch (outcome) {
+    case ArchiveOutcome::Written: break;
+    case ArchiveOutcome::OpenFailed: return EndWithMessage(s.ui, temp, res::kMsgCannotOpenFile, outcome);
+    default: return EndWithMessage(s.ui, temp, res::kMsgArchiveFailed, outcome);
     }
-
-    if (!PackReportFile(temp.Path(), *archivePath))
-        return EndWithMessage(s.ui, temp, res::kMsgArchiveFailed, ArchiveOutcome::PackFailed);
 
     temp.Remove();
     config::IncrementReportNumber(s.profile);

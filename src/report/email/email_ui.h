@@ -8,6 +8,7 @@
 #include "bitmap/incident_point.h"
 #include "report/report_commands.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,10 @@ public:
     virtual void OpenBusyWindow() = 0;
     virtual void CloseBusyWindow() = 0;
     virtual void SetWaitCursor(WaitCursor cursor) = 0;
+
+    // The report file's writing and packing, behind the busy window: run
+    // while the windows are served (ui/long_step.h); returns once it ended.
+    virtual void RunLongStep(const std::function<void()>& step) = 0;
 
     // A message box owned by the report dialog, captioned with the
     // application's name, with an OK button; `text` is Windows-1252.

@@ -32,6 +32,7 @@ public:
     void OpenBusyWindow() override { m_host.OpenBusyWindow(); }
     void CloseBusyWindow() override { m_host.CloseBusyWindow(); }
     void SetWaitCursor(WaitCursor cursor) override { m_host.SetWaitCursor(cursor); }
+    void RunLongStep(const std::function<void()>& step) override { m_host.RunLongStep(step); }
     void ShowMessage(const std::string& text) override { m_host.ShowMessage(text); }
 
 private:

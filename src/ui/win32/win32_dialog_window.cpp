@@ -5,6 +5,7 @@
 #include "platform/win32/owner_hwnd.h"
 #include "platform/win32/system/wide_text.h"
 #include "ui/win32/dialog_template_bytes.h"
+#include "ui/win32/named_controls.h"
 #include "ui/win32/wait_cursor_state.h"
 
 #include <commctrl.h>
@@ -95,6 +96,7 @@ INT_PTR Win32DialogWindow::InitDialog(HWND window)
                                                                       [this](const LogicalFont& font) { return MakeFont(font); }));
     }
     SetDialogIcon(window);
+    NameControls(window, m_template);
     // TRUE lets the dialog manager put the focus on the first tab stop.
     return m_owner.HandleInitDialog() ? TRUE : FALSE;
 }

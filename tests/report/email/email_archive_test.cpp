@@ -120,7 +120,7 @@ protected:
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0], LoadResString(textId));
         EXPECT_FALSE(ui.messages[0].empty());
-        EXPECT_EQ(ui.events, (Events{"save dialog", "pick", "busy", "wait cursor", "normal cursor", "busy closed", "message"}));
+        EXPECT_EQ(ui.events, (Events{"save dialog", "pick", "busy", "wait cursor", "long step", "normal cursor", "busy closed", "message"}));
     }
 };
 
@@ -128,7 +128,7 @@ TEST_F(EmailArchive, ArchiveHoldsTheBitmapFileFollowedByTheText)
 {
     ASSERT_EQ(Run(posix), ArchiveOutcome::Written);
     EXPECT_EQ(ui.offeredNames, (std::vector<std::string>{"QX123401.QXR"}));
-    EXPECT_EQ(ui.events, (Events{"save dialog", "pick", "busy", "wait cursor", "busy closed", "normal cursor"}));
+    EXPECT_EQ(ui.events, (Events{"save dialog", "pick", "busy", "wait cursor", "long step", "busy closed", "normal cursor"}));
     EXPECT_TRUE(ui.messages.empty());
     const fs::path archive = folder / "QX123401.QXR";
     ASSERT_TRUE(fs::exists(archive));

@@ -3,24 +3,30 @@
 // texts, styles and rectangles against the dialog units the dialog manager
 // maps), and the dialogs' data exchanged both ways while they run modally,
 // driven by a timer of the dialog's own thread as a tester would drive them.
+// What a screen reader hears is asked of the system's accessible objects.
 
+#include "platform/win32/system/wide_text.h"
 #include "report/dialogs/identity_dlg.h"
 #include "report/dialogs/small_dialogs.h"
 #include "report/dialogs/title_font.h"
 #include "resources/dialog_ids.h"
 #include "text/cp1252.h"
+#include "ui/accessible_names.h"
 #include "ui/data_exchange.h"
 #include "ui/dialog.h"
+#include "ui/long_step.h"
 #include "ui/wait_cursor.h"
 #include "ui/win32/win32_dialog_window.h"
-#include "platform/win32/system/wide_text.h"
+#include "ui/win32/named_controls.h"
 #include "timer_script.h"
 #include "wine_test_support.h"
 
 #include <windows.h>
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -169,6 +175,105 @@ void CheckTemplate(const res::DialogTemplate& tmpl)
 
     dialog.DestroyWindow();
     g_checks.Expect(::IsWindow(window) == FALSE, name + " window destroyed");
+}
+
+enum class SaidText { Name, Description };
+
+// What the system's accessible object of `control` says; nothing when there
+// is no object or no such text.
+std::optional<std::wstring> Said(HWND control, SaidText which)
+{
+    IAccessible* object = nullptr;
+    if (FAILED(::AccessibleObjectFromWindow(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object))) ||
+        object == nullptr)
+        return std::nullopt;
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    const HRESULT result = which == SaidText::Name ? object->get_accName(self, &text)
+                                                         : object->get_accDescription(self, &text);
+    object->Release();
+    if (result != S_OK || text == nullptr) return std::nullopt;
+    std::wstring said(text, ::SysStringLen(text));
+    ::SysFreeString(text);
+    return said;
+}
+
+// Every control as a screen reader hears it: an edit, list or progress bar
+// comes right after a static text with a letter, in tab order, and the
+// system names it by that text (the dialog layer's rule); a control the
+// system cannot name by itself ("...") says its name, and a radio button
+// the question of its group.
+void CheckAccessibleNames(const res::DialogTemplate& tmpl)
+{
+    const std::string name = "dialog " + std::to_string(tmpl.id);
+    ui::CDialog dialog(tmpl.id);
+    dialog.Create();
+    const HWND window = ui::HandleOf(dialog.Window());
+    if (window == nullptr) return;
+    const std::vector<ui::AccessibleText> texts = ui::AccessibleTexts(tmpl);
+    HWND previous = nullptr;
+    HWND child = ::GetWindow(window, GW_CHILD);
+    for (std::size_t i = 0; i < tmpl.controls.size() && child != nullptr;
+         ++i, previous = child, child = ::GetWindow(child, GW_HWNDNEXT)) {
+        const res::ControlTemplate& control = tmpl.controls[i];
+        const std::string what = name + " control " + std::to_string(i) + " (" + std::to_string(control.id) + ")";
+        const ui::AccessibleText& expected = texts[i];
+        if (control.kind == ControlKind::Edit || control.kind == ControlKind::ListBox ||
+            control.kind == ControlKind::ProgressBar) {
+            const std::string label = previous == nullptr ? std::string() : Utf8(WindowText(previous));
+            g_checks.Expect(previous != nullptr && ::lstrcmpiW(ClassOf(previous).c_str(), L"Static") == 0 &&
+                                ui::HasLetter(label),
+                            what + " comes right after a static text with a letter");
+            g_checks.ExpectEq(ui::LabelName(label), expected.name, what + " named by that text");
+            const std::optional<std::wstring> said = Said(child, SaidText::Name);
+            g_checks.ExpectEq(ui::LabelName(Utf8(said.value_or(L""))), expected.name, what + " said by the system");
+        } else if (!expected.name.empty()) {
+            ExpectText(Said(child, SaidText::Name).value_or(L""), platform::WideFromUtf8(expected.name),
+                       what + " said by its name");
+            ExpectText(WindowText(child), platform::WideFromUtf8(control.text), what + " shows its own text still");
+        }
+        if (!expected.description.empty()) {
+            ExpectText(Said(child, SaidText::Description).value_or(L""), platform::WideFromUtf8(expected.description),
+                       what + " said with its question");
+        }
+    }
+    dialog.DestroyWindow();
+}
+
+// While a long step runs, the progress window answers a screen reader: the
+// step, on a thread of its own like a screen reader's, asks the bar for its
+// accessible object and its name.
+void CheckProgressAnswersDuringALongStep()
+{
+    report::CProgressDlg progress;
+    progress.Create();
+    const HWND bar = ::GetDlgItem(ui::HandleOf(progress.Window()), res::kIdProgressBar);
+    bool answered = false;
+    std::wstring said;
+    ui::RunLongStep([&] {
+        const ui::ComApartment apartment;
+        DWORD_PTR object = 0;
+        // Far beyond what the dialog's thread needs; reached only when it is blocked.
+        constexpr UINT kNoAnswerMs = 30000;
+        answered = ::SendMessageTimeoutW(bar, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT), SMTO_BLOCK,
+                                         kNoAnswerMs, &object) != 0 && object != 0;
+        IAccessible* accessible = nullptr;
+        if (!answered || FAILED(::ObjectFromLresult(static_cast<LRESULT>(object), __uuidof(IAccessible), 0,
+                                                    reinterpret_cast<void**>(&accessible))))
+            return;
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR name = nullptr;
+        if (accessible->get_accName(self, &name) == S_OK && name != nullptr) said.assign(name, ::SysStringLen(name));
+        ::SysFreeString(name);
+        accessible->Release();
+    });
+    g_checks.Expect(answered, "the progress bar answers while a long step runs");
+    ExpectText(said, L"Veuillez patienter", "the progress bar is said while a long step runs");
+    progress.DestroyWindow();
 }
 
 int RunScripted(ui::CDialog& dialog, std::vector<wine_test::Step> steps)
@@ -429,12 +534,15 @@ void CheckSmallDialogs()
 
 int main()
 {
+    const ui::ComApartment apartment;
     for (int id : {res::kDialogAbout, res::kDialogReport, res::kDialogIdentity, res::kDialogStartNotice,
                    res::kDialogProgress, res::kDialogMailNotice, res::kDialogBusy, res::kDialogCaptureNotice}) {
         const res::DialogTemplate* tmpl = res::FindDialogTemplate(id);
         g_checks.Expect(tmpl != nullptr, "template " + std::to_string(id));
         if (tmpl != nullptr) CheckTemplate(*tmpl);
+        if (tmpl != nullptr) CheckAccessibleNames(*tmpl);
     }
+    CheckProgressAnswersDuringALongStep();
     CheckIdentityExchange();
     CheckReportTemplateExchange();
     CheckBoxExchange();

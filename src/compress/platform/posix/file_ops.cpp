@@ -60,8 +60,6 @@ FileOps& PosixFileOps()
 
 FileOps& CurrentFileOps() { return *ActiveOps(); }
 
-ScopedFileOps::ScopedFileOps(FileOps& ops) : m_previous(ActiveOps()) { ActiveOps() = &ops; }
-
-ScopedFileOps::~ScopedFileOps() { ActiveOps() = m_previous; }
+ScopedFileOps::ScopedFileOps(FileOps& ops) : ScopedReplace(ActiveOps(), ops) {}
 
 } // namespace qx::compress

@@ -11,6 +11,8 @@
 #include <sys/types.h>
 #include <time.h>
 
+#include "compress/platform/scoped_replace.h"
+
 namespace qx::compress {
 
 class FileOps {
@@ -43,15 +45,9 @@ FileOps& PosixFileOps();
 FileOps& CurrentFileOps();
 
 // Makes `ops` the implementation in use while this object lives.
-class ScopedFileOps {
+class ScopedFileOps : public ScopedReplace<FileOps> {
 public:
     explicit ScopedFileOps(FileOps& ops);
-    ~ScopedFileOps();
-    ScopedFileOps(const ScopedFileOps&) = delete;
-    ScopedFileOps& operator=(const ScopedFileOps&) = delete;
-
-private:
-    FileOps* m_previous;
 };
 
 } // namespace qx::compress

@@ -1,21 +1,17 @@
 #include "compress/platform/handle_file.h"
 
-#include <cerrno>
-#include <fcntl.h>
-
-#include "compress/platform/posix/file_ops.h"
 #include "compress/platform/last_error.h"
+#include "compress/platform/system_file.h"
 
+// On POSIX a plain handle is the same descriptor a slot holds: it is opened,
+// read, written and closed by the slots' own system calls.
 namespace qx::compress {
 namespace {
 
-FileHandle OpenWith(const char* path, int flags)
+FileHandle OpenWith(const char* path, OpenFlags flags)
 {
-    const int handle = CurrentFileOps().Open(path, flags, 0666);
-    if (handle < 0) {
-        SetLastFileErrorFromErrno();
-        return kBadHandle;
-    }
+    int handle = kBadHandle;
+    if (!OpenSystemFile(path, flags, handle)) return kBadHandle;
     SetLastFileError(kErrorNone);
     return handle;
 }
@@ -24,58 +20,24 @@ FileHandle OpenWith(const char* path, int flags)
 
 FileHandle OpenHandle(const char* path, HandleAccess access)
 {
-    return OpenWith(path, access == HandleAccess::Read ? O_RDONLY : O_WRONLY);
+    const OpenFlags way = access == HandleAccess::Read ? kOpenRead : kOpenWrite;
+    return OpenWith(path, static_cast<OpenFlags>(way | kOpenExisting));
 }
 
-FileHandle CreateHandle(const char* path) { return OpenWith(path, O_WRONLY | O_CREAT | O_TRUNC); }
+FileHandle CreateHandle(const char* path) { return OpenWith(path, kOpenWrite); }
 
 std::optional<std::uint32_t> ReadHandle(FileHandle handle, void* buffer, std::uint32_t n)
 {
-    auto* out = static_cast<std::uint8_t*>(buffer);
     std::uint32_t total = 0;
-    while (total < n) {
-        const ssize_t got = CurrentFileOps().Read(handle, out + total, n - total);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            SetLastFileErrorFromErrno();
-            // Bytes already read are handed out; the failure comes back on
-            // the next read.
-            if (total == 0) return std::nullopt;
-            return total;
-        }
-        if (got == 0) break;
-        total += static_cast<std::uint32_t>(got);
-    }
+    if (!ReadSystemFile(handle, static_cast<std::uint8_t*>(buffer), n, total)) return std::nullopt;
     return total;
 }
 
 bool WriteHandle(FileHandle handle, const void* buffer, std::uint32_t n)
 {
-    const auto* data = static_cast<const std::uint8_t*>(buffer);
-    std::uint32_t total = 0;
-    while (total < n) {
-        const ssize_t written = CurrentFileOps().Write(handle, data + total, n - total);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            SetLastFileErrorFromErrno();
-            return false;
-        }
-        if (written == 0) {
-            SetLastFileError(kErrorWriteFault);
-            return false;
-        }
-        total += static_cast<std::uint32_t>(written);
-    }
-    return true;
+    return WriteSystemFile(handle, static_cast<const std::uint8_t*>(buffer), n);
 }
 
-bool CloseHandle(FileHandle handle)
-{
-    if (CurrentFileOps().Close(handle) != 0) {
-        SetLastFileErrorFromErrno();
-        return false;
-    }
-    return true;
-}
+bool CloseHandle(FileHandle handle) { return CloseSystemFile(handle); }
 
 } // namespace qx::compress
