@@ -8,6 +8,7 @@ set(qx_program_needs
   qx_app_dialogs                # the dialogs, on the Win32 dialog layer (ui/win32),
   qx_local_system               # with the system information (wiring/win32)
   qx_print_win32 qx_email_command_win32 # Print on GDI, E-mail through Simple MAPI
+  qx_report_viewer              # the viewer of received archives
 )
 set(qx_program_missing)
 foreach(target IN LISTS qx_program_needs)
@@ -21,7 +22,7 @@ if(qx_program_missing)
 endif()
 
 set(qx_app_win32 ${PROJECT_SOURCE_DIR}/src/app/win32)
-add_executable(qxbeta WIN32 ${qx_app_win32}/main.cpp)
+add_executable(qxbeta WIN32 ${qx_app_win32}/main.cpp ${qx_app_win32}/report_viewers.cpp)
 target_include_directories(qxbeta PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(qxbeta PRIVATE ${qx_program_needs} comctl32)
 qx_add_windows_resources(qxbeta qxbeta "QXBêta")

@@ -137,4 +137,11 @@ std::optional<Bitmap> DibToBitmap(std::span<const std::uint8_t> dib)
     return image;
 }
 
+std::size_t PixelOffset(const PackedDib& dib)
+{
+    const InfoHeader h = GetInfoHeader(dib);
+    const std::uint64_t colours = h.clrUsed != 0 ? h.clrUsed : DefaultColourCount(h.bitCount);
+    return static_cast<std::size_t>(h.size + colours * kColourEntrySize);
+}
+
 } // namespace qx::bitmap

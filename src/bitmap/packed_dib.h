@@ -28,4 +28,8 @@ std::optional<PackedDib> CreateDibFromBitmap(const Bitmap& bitmap, std::span<con
 // bits per pixel that holds all its rows.
 std::optional<Bitmap> DibToBitmap(std::span<const std::uint8_t> dib);
 
+// Where the pixel rows of a bitmap made by CreateDibFromBitmap begin: after
+// its header and colour table.
+std::size_t PixelOffset(const PackedDib& dib);
+
 } // namespace qx::bitmap

@@ -39,19 +39,4 @@ std::optional<int> AnswerInformationRequest(int argc, char** argv)
     return std::nullopt;
 }
 
-std::vector<std::string> ReportArchiveArguments(int argc, char** argv)
-{
-    std::vector<std::string> archives;
-    bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (!optionsEnded && arg == "--") {
-            optionsEnded = true;
-        } else if (optionsEnded || !arg.starts_with('-')) {
-            archives.emplace_back(arg);
-        }
-    }
-    return archives;
-}
-
 } // namespace qx::app

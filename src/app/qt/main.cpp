@@ -4,6 +4,7 @@
 
 #include "app/qt/command_line.h"
 #include "app/core/beta_app.h"
+#include "app/core/report_arguments.h"
 #include "app/qt/display_session.h"
 #include "app/dialogs/report_app_dialogs.h"
 #include "app/qt/report_viewers.h"
@@ -33,7 +34,7 @@
 int main(int argc, char* argv[])
 {
     if (const auto answered = qx::app::AnswerInformationRequest(argc, argv)) return *answered;
-    if (const std::vector<std::string> archives = qx::app::ReportArchiveArguments(argc, argv); !archives.empty()) {
+    if (const std::vector<std::string> archives = qx::app::ReportArchiveArguments({argv + 1, argv + argc}); !archives.empty()) {
         QApplication application(argc, argv);
         QApplication::setWindowIcon(qx::ui::AppIcon());
         return qx::app::RunReportViewers(archives);

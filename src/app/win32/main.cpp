@@ -1,9 +1,12 @@
 // QXBêta on Windows: waits beside the Orvane environment for a screenshot on
-// the clipboard and opens an incident report for it. The same application
-// core as on Linux, wired to the Win32 realisations of the platform.
+// the clipboard and opens an incident report for it; given report archives,
+// it shows each in a viewer instead. The same application core as on Linux,
+// wired to the Win32 realisations of the platform.
 
 #include "app/core/beta_app.h"
+#include "app/core/report_arguments.h"
 #include "app/dialogs/report_app_dialogs.h"
+#include "app/win32/report_viewers.h"
 #include "config/profile.h"
 #include "platform/files.h"
 #include "platform/win32/desktop/shell_help.h"
@@ -15,6 +18,7 @@
 #include "platform/win32/desktop/win32_single_instance.h"
 #include "platform/win32/desktop/win32_tray_presence.h"
 #include "platform/win32/desktop/win32_watcher_window.h"
+#include "platform/win32/system/command_line.h"
 #include "print/print_command.h"
 #include "report/email/email_command.h"
 #include "ui/win32/named_controls.h"
@@ -30,6 +34,9 @@ int main()
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
     ::InitCommonControlsEx(&controls);
     const qx::ui::ComApartment apartment;
+
+    const std::vector<std::string> archives = qx::app::ReportArchiveArguments(qx::platform::CommandLineArguments());
+    if (!archives.empty()) return qx::app::RunReportViewers(archives);
 
     const qx::config::Profile profile = qx::config::Profile::ForCurrentUser();
     qx::platform::Win32MessageBoxes messages;

@@ -2,6 +2,7 @@
 
 #include "platform/win32/printer/printer_dialog.h"
 #include "print/local_time.h"
+#include "print/reprint.h"
 
 #include <windows.h>
 
@@ -40,6 +41,11 @@ public:
 std::unique_ptr<report::ReportCommand> MakePrintCommand()
 {
     return std::make_unique<PrintCommand>();
+}
+
+report::ReprintCommand MakeDesktopReprintCommand()
+{
+    return MakeReprintCommand(platform::ChoosePrinter);
 }
 
 } // namespace qx::print

@@ -1,6 +1,7 @@
 #include "report/viewer/viewed_report.h"
 
 #include "platform/file_status.h"
+#include "platform/local_time.h"
 #include "report/archive/report_read.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
@@ -15,10 +16,9 @@ namespace {
 // The archive's modification time, as the printed report writes dates.
 std::string DateOf(std::time_t modified)
 {
-    std::tm local{};
     char text[64] = "";
-    if (::localtime_r(&modified, &local) != nullptr)
-        std::strftime(text, sizeof text, res::LoadResString(res::kDateFormat).c_str(), &local);
+    if (const std::optional<std::tm> local = platform::LocalTimeOf(modified))
+        std::strftime(text, sizeof text, res::LoadResString(res::kDateFormat).c_str(), &*local);
     return text;
 }
 

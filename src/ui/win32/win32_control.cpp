@@ -83,4 +83,21 @@ void Win32Control::SetFocusAndSelectAll()
     if (m_kind == ControlKind::Edit) ::SendMessageW(m_window, EM_SETSEL, 0, -1);
 }
 
+PictureWindow* Win32Control::Picture()
+{
+    if (m_kind != ControlKind::Picture) return nullptr;
+    if (!m_picture) m_picture = std::make_unique<PictureWindow>(m_window);
+    return m_picture.get();
+}
+
+void Win32Control::SetImage(const Bitmap& image)
+{
+    if (PictureWindow* picture = Picture()) picture->SetImage(image);
+}
+
+void Win32Control::SetActualSize(bool actualSize)
+{
+    if (PictureWindow* picture = Picture()) picture->SetActualSize(actualSize);
+}
+
 } // namespace qx::ui

@@ -5,10 +5,12 @@
 
 #include "ui/control.h"
 #include "resources/dialog_template.h"
+#include "ui/win32/picture_window.h"
 
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 
 namespace qx::ui {
 
@@ -30,16 +32,19 @@ public:
     void SetFont(const LogicalFont& font) override;
     bool IsWindowEnabled() const override;
     void SetFocusAndSelectAll() override;
-    // The Windows program shows no picture yet: its frame stays empty.
-    void SetImage(const Bitmap&) override {}
-    void SetActualSize(bool) override {}
+    void SetImage(const Bitmap& image) override;
+    void SetActualSize(bool actualSize) override;
 
 private:
     bool IsOneLineEdit() const;
+    // The picture window over a picture control's frame, made when first
+    // needed; null for the other kinds.
+    PictureWindow* Picture();
 
     HWND m_window;
     res::ControlKind m_kind;
     std::function<HFONT(const LogicalFont&)> m_makeFont;
+    std::unique_ptr<PictureWindow> m_picture;
 };
 
 } // namespace qx::ui

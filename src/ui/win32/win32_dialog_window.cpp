@@ -1,6 +1,7 @@
 #include "ui/win32/win32_dialog_window.h"
 
 #include "platform/win32/desktop/wide_cp1252.h"
+#include "platform/win32/desktop/win32_message_boxes.h"
 #include "platform/win32/owner_hwnd.h"
 #include "platform/win32/system/wide_text.h"
 #include "ui/win32/dialog_template_bytes.h"
@@ -23,20 +24,6 @@ void LoadCommonControls()
 {
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
-}
-
-// The program's name as its message boxes are captioned: the executable's
-// name without folder and extension.
-std::wstring ApplicationCaption()
-{
-    std::wstring path(MAX_PATH, L'\0');
-    const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    path.resize(length);
-    const std::size_t slash = path.find_last_of(L"\\/");
-    std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.rfind(L'.');
-    if (dot != std::wstring::npos && dot > 0) name.resize(dot);
-    return name;
 }
 
 void SetDialogIcon(HWND window)
@@ -69,8 +56,9 @@ Win32DialogWindow::Win32DialogWindow(CDialog& owner, const res::DialogTemplate& 
 {
     LoadCommonControls();
     for (const res::ControlTemplate& control : m_template.controls) {
-        if (control.kind == ControlKind::PushButton || control.kind == ControlKind::DefPushButton) {
-            m_pushButtons.insert(control.id);
+        if (control.kind == ControlKind::PushButton || control.kind == ControlKind::DefPushButton ||
+            control.kind == ControlKind::AutoCheckBox) {
+            m_commandButtons.insert(control.id);
         }
     }
 }
@@ -137,8 +125,9 @@ void Win32DialogWindow::Command(int id, int notification)
 {
     if (notification != BN_CLICKED) return;
     // Enter and Escape send IDOK and IDCANCEL whether or not a button has
-    // those numbers; other numbers come from the template's push buttons.
-    if (id == IDOK || id == IDCANCEL || m_pushButtons.count(id) != 0) m_owner.SendCommand(id);
+    // those numbers; other numbers come from the template's push buttons
+    // and check boxes.
+    if (id == IDOK || id == IDCANCEL || m_commandButtons.count(id) != 0) m_owner.SendCommand(id);
 }
 
 void Win32DialogWindow::RunModal()
@@ -220,7 +209,7 @@ void Win32DialogWindow::AppendSystemMenu(int command, std::string_view text)
 void Win32DialogWindow::ShowMessageBox(std::string_view text, platform::MessageIcon icon)
 {
     const UINT type = MB_OK | (icon == platform::MessageIcon::Information ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
-    ::MessageBoxW(m_window, platform::WideFromCp1252(text).c_str(), ApplicationCaption().c_str(), type);
+    ::MessageBoxW(m_window, platform::WideFromCp1252(text).c_str(), platform::ApplicationCaption().c_str(), type);
 }
 
 platform::OwnerWindow* Win32DialogWindow::Owner()

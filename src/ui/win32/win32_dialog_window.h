@@ -67,7 +67,7 @@ private:
     HWND m_window = nullptr;
     bool m_modal = false;
     std::map<int, std::unique_ptr<Win32Control>> m_controls;
-    std::set<int> m_pushButtons;
+    std::set<int> m_commandButtons;
     std::set<int> m_systemMenuCommands;
     // Fonts the controls show; released after the window, which uses them.
     std::vector<UniqueFont> m_fonts;

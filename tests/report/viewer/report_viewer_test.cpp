@@ -14,7 +14,7 @@
 #include "support/bitmap_fixtures.h"
 #include "support/dialog_widgets.h"
 #include "support/report_archive_fixtures.h"
-#include "support/report_record_builder.h"
+#include "support/sample_report_record.h"
 #include "support/scratch_dir.h"
 #include "text/cp1252.h"
 #include "ui/qt/picture_view.h"
@@ -42,28 +42,6 @@ using test::Item;
 std::string Cp(const char* utf8)
 {
     return text::Utf8ToCp1252(utf8);
-}
-
-CReportRecord SampleRecord()
-{
-    return test::ReportRecordBuilder()
-        .Name(Cp("Hélène Martin"))
-        .Company(Cp("Société Durand"))
-        .Address(Cp("12, rue de l'Église"), "75011", "Paris")
-        .Phone("01 23 45 67 89")
-        .Fax("01 23 45 67 90")
-        .Email("helene@example.fr")
-        .Serial("QX 12 34")
-        .Description(Cp("Plantage à l'ouverture\r\ndu projet"))
-        .Steps(Cp("Ouvrir, fermer, rouvrir"))
-        .Comments("")
-        .Answers(1, 0)
-        .WindowsVersion("Linux 6.1.0")
-        .Dll16("Aucune\r\n")
-        .Modules32("ORVANE.EXE 5.50\r\n")
-        .ExeOnDisk("ORVANE55.EXE\r\n")
-        .DllOnDisk("OVKERNEL.DLL\r\n")
-        .Build();
 }
 
 // The archive the desktop program would write for `record` and `screen`.
@@ -107,7 +85,7 @@ Opened Open(const std::vector<std::string>& paths, const ViewerServices& service
 TEST(ReportViewer, ShowsEveryFieldOfTheArchivedRecordReadOnly)
 {
     const test::ScratchDir dir;
-    const CReportRecord record = SampleRecord();
+    const CReportRecord record = test::SampleReportRecord();
     const Bitmap screen = test::ScreenshotLike(320, 200, 32, 7);
     const Opened opened = Open({WriteArchive(dir, "QX123407.QXR", record, screen)});
     ASSERT_EQ(opened.viewers.size(), 1u);
@@ -133,8 +111,8 @@ TEST(ReportViewer, ShowsEveryFieldOfTheArchivedRecordReadOnly)
         {res::kIdSteps, record.m_strSteps},
         {res::kIdComments, record.m_strComments},
         {res::kIdWindowsVersion, record.m_strWindowsVersion},
-        {res::kIdLoadedDlls, Cp("DLL 16 bits chargées :\r\nAucune\r\n\r\nModules 32 bits chargés :\r\nORVANE.EXE 5.50\r\n")},
-        {res::kIdFilesOnDisk, Cp("EXE Orvane sur disque :\r\nORVANE55.EXE\r\n\r\nDLL Orvane sur disque :\r\nOVKERNEL.DLL\r\n")},
+        {res::kIdLoadedDlls, test::SampleLoadedModulesBox()},
+        {res::kIdFilesOnDisk, test::SampleFilesOnDiskBox()},
     };
     for (const auto& field : fields) {
         EXPECT_EQ(Text(viewer, field.id), field.expected) << "control " << field.id;
@@ -162,7 +140,7 @@ TEST(ReportViewer, ShowsTheScreenshotScaledToFitAndAtItsOwnSize)
 {
     const test::ScratchDir dir;
     const Bitmap screen = test::ScreenshotLike(1600, 1000, 32, 3);
-    const Opened opened = Open({WriteArchive(dir, "QX123408.QXR", SampleRecord(), screen)});
+    const Opened opened = Open({WriteArchive(dir, "QX123408.QXR", test::SampleReportRecord(), screen)});
     ASSERT_EQ(opened.viewers.size(), 1u);
     const CReportViewerDlg& viewer = *opened.viewers.front();
     auto* picture = Item<ui::PictureView>(viewer, res::kIdScreenImage);
@@ -201,8 +179,8 @@ TEST(ReportViewer, ShowsTheScreenshotScaledToFitAndAtItsOwnSize)
 TEST(ReportViewer, OneWindowPerReportAndNoneForWhatIsNoReport)
 {
     const test::ScratchDir dir;
-    const std::string first = WriteArchive(dir, "QX123401.QXR", SampleRecord(), test::ScreenshotLike(64, 48, 32, 1));
-    CReportRecord other = SampleRecord();
+    const std::string first = WriteArchive(dir, "QX123401.QXR", test::SampleReportRecord(), test::ScreenshotLike(64, 48, 32, 1));
+    CReportRecord other = test::SampleReportRecord();
     other.m_strDescription = "Autre incident";
     const std::string second = WriteArchive(dir, "QX123402.QXR", other, test::ScreenshotLike(64, 48, 32, 2));
 
@@ -245,7 +223,7 @@ TEST(ReportViewer, SavesTheScreenshotAsPngPixelForPixel)
         offered = defaultName;
         return std::optional<std::string>(png);
     };
-    const Opened opened = Open({WriteArchive(dir, "QX123403.QXR", SampleRecord(), screen)}, services);
+    const Opened opened = Open({WriteArchive(dir, "QX123403.QXR", test::SampleReportRecord(), screen)}, services);
     ASSERT_EQ(opened.viewers.size(), 1u);
     Item<QAbstractButton>(*opened.viewers.front(), res::kIdSaveImageButton)->click();
 
@@ -291,7 +269,7 @@ TEST(ReportViewer, PrintsWhatQxrPrintPrints)
     // The tester's arrow is in the archived image: it prints as it came.
     Bitmap screen = test::ScreenshotLike(800, 600, 32, 9);
     bitmap::DrawIncidentMarker(screen, IncidentPoint{400, 300}, 2.0f);
-    const std::string archive = WriteArchive(dir, "QX123404.QXR", SampleRecord(), screen);
+    const std::string archive = WriteArchive(dir, "QX123404.QXR", test::SampleReportRecord(), screen);
     const std::string viewerPdf = dir.File("viewer.pdf");
     const std::string qxrPdf = dir.File("qxr.pdf");
 

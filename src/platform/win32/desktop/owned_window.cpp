@@ -8,13 +8,13 @@ OwnedWindow::~OwnedWindow()
 }
 
 bool OwnedWindow::CreateOwned(WNDCLASSEXW windowClass, DWORD exStyle, const wchar_t* title, DWORD style, int x,
-                              int y, int width, int height)
+                              int y, int width, int height, HWND parent)
 {
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = &OwnedWindow::WindowProc;
     windowClass.hInstance = ::GetModuleHandleW(nullptr);
     ::RegisterClassExW(&windowClass);
-    m_window.reset(::CreateWindowExW(exStyle, windowClass.lpszClassName, title, style, x, y, width, height, nullptr,
+    m_window.reset(::CreateWindowExW(exStyle, windowClass.lpszClassName, title, style, x, y, width, height, parent,
                                      nullptr, windowClass.hInstance, this));
     return m_window != nullptr;
 }

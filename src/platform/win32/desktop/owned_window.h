@@ -20,9 +20,10 @@ protected:
 
     // Registers the class (one already registered by an earlier window of
     // this process serves again; its procedure is filled in here) and
-    // creates the window, owned by m_window. False when there is none.
+    // creates the window, owned by m_window, as a child of `parent` when
+    // there is one. False when there is none.
     bool CreateOwned(WNDCLASSEXW windowClass, DWORD exStyle, const wchar_t* title, DWORD style, int x, int y,
-                     int width, int height);
+                     int width, int height, HWND parent = nullptr);
     // The window is being destroyed by the system: its messages stop here
     // and the owner no longer destroys it.
     void Forget();

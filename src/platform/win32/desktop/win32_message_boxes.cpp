@@ -18,4 +18,16 @@ void Win32MessageBoxes::Show(const std::string& text, const std::optional<std::s
     ::MessageBoxW(nullptr, wideText.c_str(), caption ? wideCaption.c_str() : nullptr, type);
 }
 
+std::wstring ApplicationCaption()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    path.resize(length);
+    const std::size_t slash = path.find_last_of(L"\\/");
+    std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind(L'.');
+    if (dot != std::wstring::npos && dot > 0) name.resize(dot);
+    return name;
+}
+
 } // namespace qx::platform

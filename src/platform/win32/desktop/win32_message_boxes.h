@@ -5,6 +5,8 @@
 
 #include "platform/message_boxes.h"
 
+#include <string>
+
 namespace qx::platform {
 
 class Win32MessageBoxes final : public MessageBoxes {
@@ -12,5 +14,9 @@ public:
     void Show(const std::string& text, const std::optional<std::string>& caption, MessageIcon icon,
               MessageModality modality) override;
 };
+
+// The program's name as its own message boxes are captioned: the
+// executable's name without folder and extension.
+std::wstring ApplicationCaption();
 
 } // namespace qx::platform

@@ -13,7 +13,6 @@ namespace qx::platform {
 namespace {
 
 constexpr wchar_t kClassName[] = L"QXBeta.Pick";
-constexpr std::size_t kInfoHeaderSize = 40;
 // The hint is shown this long, then keeps out of the way.
 constexpr UINT_PTR kHintTimer = 1;
 constexpr UINT kHintShownForMs = 8000;
@@ -34,15 +33,6 @@ std::optional<PickKey> KeyOf(WPARAM key)
     }
 }
 
-// Where the rows of a packed bitmap begin: after its header and colour table.
-std::size_t BitsOffset(const std::vector<std::uint8_t>& dib)
-{
-    const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(dib.data());
-    std::size_t colors = header->biClrUsed;
-    if (colors == 0 && header->biBitCount <= 8) colors = std::size_t{1} << header->biBitCount;
-    return kInfoHeaderSize + colors * sizeof(RGBQUAD);
-}
-
 } // namespace
 
 bool Win32PickSurface::Create()
@@ -59,7 +49,7 @@ void Win32PickSurface::Show(const Bitmap& image, ImagePlacement placement, const
     if (!m_window && !Create()) return;
     const std::optional<bitmap::PackedDib> dib = bitmap::CreateDibFromBitmap(image, {});
     m_dib = dib ? *dib : std::vector<std::uint8_t>{};
-    m_bitsOffset = dib ? BitsOffset(m_dib) : 0;
+    m_bitsOffset = dib ? bitmap::PixelOffset(m_dib) : 0;
     m_image = Size{image.width, image.height};
     // A screen's image covers the area; a window's image lies at its top
     // left on white, at the same scale.

@@ -29,7 +29,13 @@ std::wstring DialogFilter(const std::string& filterList)
 
 std::optional<std::string> RunSaveArchiveDialog(platform::OwnerWindow* owner, const std::string& defaultName)
 {
-    const std::wstring filter = DialogFilter(LoadResString(res::kArchiveFileFilter));
+    return RunSaveFileDialog(owner, defaultName, L"QXR", res::kArchiveFileFilter);
+}
+
+std::optional<std::string> RunSaveFileDialog(platform::OwnerWindow* owner, const std::string& defaultName,
+                                             const wchar_t* suffix, int filterText)
+{
+    const std::wstring filter = DialogFilter(LoadResString(filterText));
     std::wstring file = platform::WideFromCp1252(defaultName);
     file.resize(kPathRoom, L'\0');
 
@@ -40,7 +46,7 @@ std::optional<std::string> RunSaveArchiveDialog(platform::OwnerWindow* owner, co
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = static_cast<DWORD>(file.size());
-    dialog.lpstrDefExt = L"QXR";
+    dialog.lpstrDefExt = suffix;
     dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_EXPLORER;
     if (!::GetSaveFileNameW(&dialog)) return std::nullopt;
 

@@ -17,4 +17,9 @@ namespace qx::report {
 // current directory. `defaultName` is Windows-1252.
 std::optional<std::string> RunSaveArchiveDialog(platform::OwnerWindow* owner, const std::string& defaultName);
 
+// The same dialog for another kind of file: `suffix` added to a name typed
+// without one, the filter list of string-table text `filterText`.
+std::optional<std::string> RunSaveFileDialog(platform::OwnerWindow* owner, const std::string& defaultName,
+                                             const wchar_t* suffix, int filterText);
+
 } // namespace qx::report
