@@ -1,18 +1,21 @@
 #include "app/dialogs/report_app_dialogs.h"
 
+#include "print/print_command.h"
 #include "report/dialogs/notice_dlg.h"
 #include "report/dialogs/opening_steps.h"
 #include "report/dialogs/small_dialogs.h"
+#include "report/email/email_command.h"
 #include "wiring/local_system_services.h"
 
 #include <utility>
 
 namespace qx::app {
 
-ReportAppDialogs::ReportAppDialogs(const config::Profile& profile, report::ReportCommands commands,
-                                   report::HelpOpener openHelp)
+ReportAppDialogs::ReportAppDialogs(const config::Profile& profile, report::HelpOpener openHelp)
     : m_profile(profile)
-    , m_commands(commands)
+    , m_print(print::MakePrintCommand())
+    , m_email(report::MakeEmailCommand())
+    , m_commands{m_print.get(), m_email.get()}
     , m_openHelp(std::move(openHelp))
 {
 }

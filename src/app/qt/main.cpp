@@ -21,9 +21,7 @@
 #include "platform/qt/desktop/wayland_desktop.h"
 #include "platform/qt/desktop/x11_desktop.h"
 #include "platform/qt/common/app_icon_image.h"
-#include "print/print_command.h"
 #include "report/dialogs/qt/help_file.h"
-#include "report/email/email_command.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -74,10 +72,7 @@ int main(int argc, char* argv[])
     qx::platform::QtPickSurface pickSurface;
     qx::platform::QtTrayPresence presence;
 
-    const std::unique_ptr<qx::report::ReportCommand> print = qx::print::MakePrintCommand();
-    const std::unique_ptr<qx::report::ReportCommand> email = qx::report::MakeEmailCommand();
-    qx::app::ReportAppDialogs dialogs(profile, qx::report::ReportCommands{print.get(), email.get()},
-                                      qx::report::OpenHelpFile);
+    qx::app::ReportAppDialogs dialogs(profile, qx::report::OpenHelpFile);
 
     qx::app::CBetaApp app(qx::app::AppServices{profile, files, messages, desktop, clipboard, loop, instance, watcher,
                                                pickSurface, dialogs, presence});

@@ -19,8 +19,6 @@
 #include "platform/win32/desktop/win32_tray_presence.h"
 #include "platform/win32/desktop/win32_watcher_window.h"
 #include "platform/win32/system/command_line.h"
-#include "print/print_command.h"
-#include "report/email/email_command.h"
 #include "ui/win32/named_controls.h"
 
 #include <windows.h>
@@ -48,10 +46,7 @@ int main()
     qx::platform::Win32PickSurface pickSurface;
     qx::platform::Win32TrayPresence presence;
 
-    const std::unique_ptr<qx::report::ReportCommand> print = qx::print::MakePrintCommand();
-    const std::unique_ptr<qx::report::ReportCommand> email = qx::report::MakeEmailCommand();
-    qx::app::ReportAppDialogs dialogs(profile, qx::report::ReportCommands{print.get(), email.get()},
-                                      qx::platform::OpenHelpBesideProgram);
+    qx::app::ReportAppDialogs dialogs(profile, qx::platform::OpenHelpBesideProgram);
 
     qx::app::CBetaApp app(qx::app::AppServices{profile, qx::platform::LocalFiles(), messages, desktop, clipboard, loop,
                                                instance, watcher, pickSurface, dialogs, presence});
