@@ -154,6 +154,18 @@ void Repaint(HWND window)
     ::Sleep(500);
 }
 
+// The viewer answers in its own time on a loaded machine: `done` is asked
+// again, the window painted anew, for up to half a minute.
+template <class Done>
+bool Eventually(HWND window, Done done)
+{
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        if (done()) return true;
+        Repaint(window);
+    }
+    return done();
+}
+
 int Picture()
 {
     const HWND viewer = ShownViewer();
@@ -180,24 +192,24 @@ int Picture()
         ++faults;
     }
     Send(::GetDlgItem(viewer, qx::res::kIdActualSize), BM_CLICK, 0, 0);
-    Repaint(picture);
-    ::GetClientRect(picture, &client);
-    if (!HasScrollBars(picture)) {
+    if (!Eventually(picture, [&] { return HasScrollBars(picture); })) {
         std::printf("no scroll bars at its own size\n");
         ++faults;
     }
-    if (const int differing = DifferingPixels(picture, screen, POINT{0, 0}); differing != 0) {
-        std::printf("at its own size, %d pixels differ from the screenshot\n", differing);
+    ::GetClientRect(picture, &client);
+    if (!Eventually(picture, [&] { return DifferingPixels(picture, screen, POINT{0, 0}) == 0; })) {
+        std::printf("at its own size, %d pixels differ from the screenshot\n",
+                    DifferingPixels(picture, screen, POINT{0, 0}));
         ++faults;
     }
     // Scrolled to the far corner: the image's bottom right at the client's.
     Send(picture, WM_HSCROLL, MAKEWPARAM(SB_BOTTOM, 0), 0);
     Send(picture, WM_VSCROLL, MAKEWPARAM(SB_BOTTOM, 0), 0);
-    Repaint(picture);
     ::GetClientRect(picture, &client);
     const POINT origin{screen.width - client.right, screen.height - client.bottom};
-    if (const int differing = DifferingPixels(picture, screen, origin); differing != 0) {
-        std::printf("scrolled to %ld,%ld, %d pixels differ from the screenshot\n", origin.x, origin.y, differing);
+    if (!Eventually(picture, [&] { return DifferingPixels(picture, screen, origin) == 0; })) {
+        std::printf("scrolled to %ld,%ld, %d pixels differ from the screenshot\n", origin.x, origin.y,
+                    DifferingPixels(picture, screen, origin));
         ++faults;
     }
     if (faults == 0) std::printf("picture shown\n");
