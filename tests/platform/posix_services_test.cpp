@@ -72,6 +72,25 @@ bool EndedOrZombie(pid_t process)
     return !(stat >> pid >> name >> state) || state == "Z";
 }
 
+// The process id a script wrote into `marker`.
+pid_t ChildFrom(const std::string& marker)
+{
+    std::ifstream in(marker);
+    pid_t child = 0;
+    in >> child;
+    return child;
+}
+
+// Whether `child` ends (or waits as a zombie) within five seconds.
+bool GoneSoon(pid_t child)
+{
+    for (int i = 0; i < 500; ++i) {
+        if (EndedOrZombie(child)) return true;
+        ::usleep(10000);
+    }
+    return false;
+}
+
 TEST(ProgramRunner, KillsAProgramStillRunningAtTheLimitWithWhatItStarted)
 {
     qx::test::ScratchDir dir;
@@ -83,18 +102,11 @@ TEST(ProgramRunner, KillsAProgramStillRunningAtTheLimitWithWhatItStarted)
     const auto result = runner.Run(hung, {hung}, 1000ms);
 
     EXPECT_EQ(result.outcome, RunOutcome::TimedOut);
-    std::ifstream in(marker);
-    pid_t child = 0;
-    in >> child;
+    const pid_t child = ChildFrom(marker);
     ASSERT_GT(child, 0);
     // The grandchild went with the group: soon it is gone, or a zombie
     // waiting for whoever adopted it.
-    bool gone = false;
-    for (int i = 0; i < 500 && !gone; ++i) {
-        gone = EndedOrZombie(child);
-        if (!gone) ::usleep(10000);
-    }
-    EXPECT_TRUE(gone);
+    EXPECT_TRUE(GoneSoon(child));
 }
 
 TEST(ProgramRunner, GivesTheProgramNoneOfOurStandardStreams)
@@ -124,15 +136,9 @@ TEST(ProgramRunner, EndsWhatTheProgramLeftRunningWhenItEnds)
 
     EXPECT_EQ(result.outcome, RunOutcome::Exited);
     EXPECT_EQ(result.exitStatus, 0);
-    std::ifstream in(marker);
-    pid_t child = 0;
-    in >> child;
+    const pid_t child = ChildFrom(marker);
     ASSERT_GT(child, 0);
-    bool gone = false;
-    for (int i = 0; i < 500 && !gone; ++i) {
-        gone = EndedOrZombie(child);
-        if (!gone) ::usleep(10000);
-    }
+    const bool gone = GoneSoon(child);
     EXPECT_TRUE(gone);
     if (!gone) ::kill(child, SIGKILL);
 }
