@@ -4,7 +4,6 @@
 // each, both over the same fixture installation. Prints both times in
 // milliseconds and their ratio.
 #include "platform/posix/linux_version_source.h"
-#include "wiring/posix/local_system_services.h"
 #include "platform/posix/posix_files.h"
 #include "platform/posix/posix_program_runner.h"
 #include "support/fake_process_source.h"
@@ -12,6 +11,7 @@
 #include "support/scratch_dir.h"
 #include "sysinfo/image_file_versions.h"
 #include "sysinfo/sysinfo.h"
+#include "wiring/local_system_services.h"
 
 #include <benchmark/benchmark.h>
 
