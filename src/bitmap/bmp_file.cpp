@@ -1,5 +1,7 @@
 #include "bitmap/bmp_file.h"
 
+#include "bitmap/info_header.h"
+
 #include <algorithm>
 #include <array>
 
@@ -7,7 +9,7 @@ namespace qx::bitmap {
 
 std::array<std::uint8_t, kFileHeaderSize> BuildBmpFileHeader(const BmpImage& image)
 {
-    const auto pixelBytes = static_cast<std::uint32_t>(image.pixels.size());
+    const std::uint32_t pixelBytes = GetInfoHeader(image.header).sizeImage; // the block may be left to the writer
     const Colours colours = image.colours;
     const auto offBits =
         static_cast<std::uint32_t>(kFileHeaderSize + kInfoHeaderSize + ColourTableEntries(colours) * kColourEntrySize);

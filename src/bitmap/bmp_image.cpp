@@ -41,25 +41,7 @@ std::vector<std::uint8_t> TrueColourPixels(const Bitmap& b)
 {
     const std::size_t rowSize = RowStride(static_cast<std::uint64_t>(b.width), 24);
     std::vector<std::uint8_t> out(rowSize * static_cast<std::size_t>(b.height), 0);
-    for (int y = 0; y < b.height; ++y) {
-        std::uint8_t* dst = out.data() + static_cast<std::size_t>(b.height - 1 - y) * rowSize;
-        const std::uint8_t* src = b.Row(y);
-        if (b.bitsPerPixel == 24) {
-            std::copy_n(src, static_cast<std::size_t>(b.width) * 3, dst);
-        } else if (b.bitsPerPixel == 32) {
-            // Four bytes a pixel, the fourth overwritten by the next pixel:
-            // one move instead of three (a screen has millions of pixels).
-            for (int x = 1; x < b.width; ++x, src += 4, dst += 3) std::memcpy(dst, src, 4);
-            std::copy_n(src, 3, dst);
-        } else {
-            for (int x = 0; x < b.width; ++x, dst += 3) {
-                const Rgb c = PixelColor(b, x, y);
-                dst[0] = c.blue;
-                dst[1] = c.green;
-                dst[2] = c.red;
-            }
-        }
-    }
+    PutTrueColourRows(b, 0, out);
     return out;
 }
 
@@ -90,6 +72,35 @@ void PutColourTable(std::span<std::uint8_t> table, std::span<const Rgb> preset, 
 
 } // namespace
 
+int PutTrueColourRows(const Bitmap& b, int first, std::span<std::uint8_t> out)
+{
+    const std::size_t rowSize = RowStride(static_cast<std::uint64_t>(b.width), 24);
+    const int rows = static_cast<int>(std::min<std::size_t>(out.size() / rowSize, static_cast<std::size_t>(b.height - first)));
+    for (int i = 0; i < rows; ++i) {
+        std::uint8_t* dst = out.data() + static_cast<std::size_t>(i) * rowSize;
+        const int y = b.height - 1 - (first + i);
+        const std::uint8_t* src = b.Row(y);
+        const std::size_t pixelBytes = static_cast<std::size_t>(b.width) * 3;
+        std::fill(dst + pixelBytes, dst + rowSize, std::uint8_t{0});
+        if (b.bitsPerPixel == 24) {
+            std::copy_n(src, pixelBytes, dst);
+        } else if (b.bitsPerPixel == 32) {
+            // Four bytes a pixel, the fourth overwritten by the next pixel:
+            // one move instead of three (a screen has millions of pixels).
+            for (int x = 1; x < b.width; ++x, src += 4, dst += 3) std::memcpy(dst, src, 4);
+            std::copy_n(src, 3, dst);
+        } else {
+            for (int x = 0; x < b.width; ++x, dst += 3) {
+                const Rgb c = PixelColor(b, x, y);
+                dst[0] = c.blue;
+                dst[1] = c.green;
+                dst[2] = c.red;
+            }
+        }
+    }
+    return rows;
+}
+
 const DevicePalette& DefaultDevicePalette()
 {
     static const DevicePalette palette = [] {
@@ -116,7 +127,7 @@ const std::array<Rgb, 16>& SixteenColourTable()
     return table;
 }
 
-std::optional<BmpImage> BuildBmpImage(const Bitmap& bitmap, const DevicePalette& device)
+std::optional<BmpImage> BuildBmpImage(const Bitmap& bitmap, const DevicePalette& device, TrueColourBlock block)
 {
     const std::optional<Format> format = FormatForDepth(bitmap.planes * bitmap.bitsPerPixel);
     if (!format || bitmap.width <= 0 || bitmap.height <= 0) return std::nullopt;
@@ -129,12 +140,15 @@ std::optional<BmpImage> BuildBmpImage(const Bitmap& bitmap, const DevicePalette&
     const std::size_t entries = ColourTableEntries(format->colours);
     image.header.assign(kInfoHeaderSize + entries * kColourEntrySize, 0);
 
+    std::uint64_t pixelBytes = 0;
     if (format->compression == Compression::Rgb) {
-        image.pixels = TrueColourPixels(bitmap);
+        pixelBytes = RowStride(static_cast<std::uint64_t>(bitmap.width), 24) * static_cast<std::uint64_t>(bitmap.height);
+        if (block == TrueColourBlock::Filled) image.pixels = TrueColourPixels(bitmap);
     } else {
         const Rle mode = format->compression == Compression::Rle8 ? Rle::Rle8 : Rle::Rle4;
         image.pixels = EncodeRle(mode, bitmap.width, bitmap.height, PaletteIndices(bitmap));
         if (image.pixels.size() > kMaxPixelBytes) return std::nullopt;
+        pixelBytes = image.pixels.size();
         const std::span<const Rgb> preset =
             entries == 16 ? std::span<const Rgb>(SixteenColourTable()) : std::span<const Rgb>(device);
         PutColourTable(std::span(image.header).subspan(kInfoHeaderSize), preset, bitmap.palette);
@@ -144,7 +158,7 @@ std::optional<BmpImage> BuildBmpImage(const Bitmap& bitmap, const DevicePalette&
                                            .height = bitmap.height,
                                            .bitCount = format->bitCount,
                                            .compression = format->compression,
-                                           .sizeImage = static_cast<std::uint32_t>(image.pixels.size())});
+                                           .sizeImage = static_cast<std::uint32_t>(pixelBytes)});
     return image;
 }
 

@@ -5,9 +5,9 @@
 
 namespace qx::bitmap {
 
-std::optional<BmpImage> ScreenBitmapImage(const Bitmap& screen)
+std::optional<BmpImage> ScreenBitmapImage(const Bitmap& screen, TrueColourBlock block)
 {
-    return BuildBmpImage(screen, DefaultDevicePalette());
+    return BuildBmpImage(screen, DefaultDevicePalette(), block);
 }
 
 std::optional<std::vector<std::uint8_t>> ScreenBitmapFile(const Bitmap& screen)

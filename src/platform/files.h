@@ -32,6 +32,8 @@ public:
 
     // Writes `bytes` at the end of the file; returns how many were stored.
     // Fewer than asked means the write failed (a full volume, an I/O error).
+    // Small writes may be held back and written with a later Write or with
+    // Close: their failure then shows there.
     virtual std::size_t Write(std::span<const std::uint8_t> bytes) = 0;
 
     // Closes the file; false when the system reports that the data could not

@@ -73,6 +73,23 @@ TEST(PosixFiles, ReplaceEmptiesAppendKeepsRemoveDeletes)
     EXPECT_FALSE(files.Open(dir.File("missing/x"), OpenMode::Replace));
 }
 
+// Small writes are gathered and go out later: their failure shows at Close;
+// a large one goes out at once and shows there.
+TEST(PosixFiles, AGatheredWriteFailsAtClose)
+{
+    PosixFiles files;
+    const auto small = files.Open("/dev/full", OpenMode::Append);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->Write(Bytes{'a', 'b', 'c'}), 3u);
+    EXPECT_FALSE(small->Close());
+
+    const auto large = files.Open("/dev/full", OpenMode::Append);
+    ASSERT_TRUE(large);
+    EXPECT_EQ(large->Write(Bytes(1 << 20, 'x')), 0u);
+    EXPECT_EQ(large->Write(Bytes{'a'}), 0u);
+    EXPECT_FALSE(large->Close());
+}
+
 // A whole file appears under its name only once closed: never written through
 // a link at the name or into another name of a hard-linked file, and nothing
 // is left of one dropped before its Close.

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -36,19 +37,51 @@ struct DirectoryCloser {
     void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
+// Small writes are gathered into one system call per kGatherBytes: a
+// screen's pixels go out in pieces of 4096 bytes, and a system call per
+// piece took as long as the copy itself. A failed system call fails the
+// Write that made it, every later one and Close.
 class PosixOutputFile final : public OutputFile {
 public:
     explicit PosixOutputFile(UniqueFd fd) : m_fd(std::move(fd)) {}
+    ~PosixOutputFile() override { Flush(); }
+
+    PosixOutputFile(const PosixOutputFile&) = delete;
+    PosixOutputFile& operator=(const PosixOutputFile&) = delete;
 
     std::size_t Write(std::span<const std::uint8_t> bytes) override
     {
-        return m_fd.Valid() ? WriteAll(m_fd.Get(), bytes) : 0;
+        if (!m_fd.Valid() || m_failed) return 0;
+        if (m_gathered.size() + bytes.size() > kGatherBytes && !Flush()) return 0;
+        if (bytes.size() >= kGatherBytes) {
+            const std::size_t written = WriteAll(m_fd.Get(), bytes);
+            m_failed = written != bytes.size();
+            return written;
+        }
+        m_gathered.insert(m_gathered.end(), bytes.begin(), bytes.end());
+        return bytes.size();
     }
 
-    bool Close() override { return m_fd.Close(); }
+    bool Close() override
+    {
+        const bool flushed = Flush();
+        return m_fd.Close() && flushed;
+    }
 
 private:
+    static constexpr std::size_t kGatherBytes = 256 * 1024;
+
+    bool Flush()
+    {
+        if (!m_gathered.empty() && m_fd.Valid() && !m_failed)
+            m_failed = WriteAll(m_fd.Get(), m_gathered) != m_gathered.size();
+        m_gathered.clear();
+        return !m_failed;
+    }
+
     UniqueFd m_fd;
+    std::vector<std::uint8_t> m_gathered;
+    bool m_failed = false;
 };
 
 // A file written beside its name and renamed over it by Close.

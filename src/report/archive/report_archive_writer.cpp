@@ -1,6 +1,7 @@
 #include "report/archive/report_archive_writer.h"
 
 #include "bitmap/bmp_file.h"
+#include "bitmap/bmp_layout.h"
 #include "bitmap/screen_bitmap_file.h"
 #include "platform/library_path.h"
 #include "report/archive/report_text.h"
@@ -21,6 +22,53 @@ bool WriteAll(platform::OutputFile& file, std::span<const std::uint8_t> bytes)
     return file.Write(bytes) == bytes.size();
 }
 
+// The pixel block in pieces of kWritePiece bytes, the last one what is left.
+class PieceWriter {
+public:
+    explicit PieceWriter(platform::OutputFile& file) : m_file(file) {}
+
+    // Writes the whole pieces of `bytes` after what an earlier call left;
+    // returns how many bytes at its end are left for the next call.
+    std::optional<std::size_t> WriteWholePieces(std::span<const std::uint8_t> bytes)
+    {
+        std::size_t done = 0;
+        for (; bytes.size() - done >= kWritePiece; done += kWritePiece) {
+            if (!WriteAll(m_file, bytes.subspan(done, kWritePiece))) return std::nullopt;
+        }
+        return bytes.size() - done;
+    }
+
+private:
+    platform::OutputFile& m_file;
+};
+
+bool WriteInPieces(platform::OutputFile& file, std::span<const std::uint8_t> pixels)
+{
+    const std::optional<std::size_t> left = PieceWriter(file).WriteWholePieces(pixels);
+    return left && (*left == 0 || WriteAll(file, pixels.last(*left)));
+}
+
+// The 24-bit pixel block of `screen`, made into a buffer of some rows at a
+// time; the bytes of a piece that the buffer's end cut stay at its start.
+bool WriteTrueColourPixels(platform::OutputFile& file, const Bitmap& screen)
+{
+    constexpr std::size_t kRowsBytes = 16 * kWritePiece;
+    const std::size_t rowSize = bitmap::RowStride(static_cast<std::uint64_t>(screen.width), 24);
+    std::vector<std::uint8_t> buffer(kWritePiece + std::max(kRowsBytes, rowSize));
+    PieceWriter pieces(file);
+    std::size_t left = 0;
+    for (int row = 0; row < screen.height;) {
+        const int rows = bitmap::PutTrueColourRows(screen, row, std::span(buffer).subspan(left));
+        row += rows;
+        const std::size_t filled = left + static_cast<std::size_t>(rows) * rowSize;
+        const std::optional<std::size_t> rest = pieces.WriteWholePieces(std::span(buffer).first(filled));
+        if (!rest) return false;
+        std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(filled - *rest), buffer.begin() + static_cast<std::ptrdiff_t>(filled), buffer.begin());
+        left = *rest;
+    }
+    return left == 0 || WriteAll(file, std::span(buffer).first(left));
+}
+
 bool WriteTextAndClose(platform::OutputFile& file, const CReportRecord& record)
 {
     const bool written = WriteReportText(file, record);
@@ -31,18 +79,15 @@ bool WriteTextAndClose(platform::OutputFile& file, const CReportRecord& record)
 
 bool WriteScreenBitmapFile(platform::Files& files, const Bitmap& screen, const std::string& path)
 {
-    // The blocks are written as they were built: a screen's pixels are tens
-    // of megabytes, not copied again into one file image.
-    const std::optional<bitmap::BmpImage> image = bitmap::ScreenBitmapImage(screen);
+    // A screen's 24-bit pixels are tens of megabytes: they are made a few rows
+    // at a time, just before they are written, rather than all at once.
+    const std::optional<bitmap::BmpImage> image = bitmap::ScreenBitmapImage(screen, bitmap::TrueColourBlock::Left);
     if (!image) return false;
     const std::unique_ptr<platform::OutputFile> file = files.Open(path, platform::OpenMode::Replace);
     if (!file) return false;
     if (!WriteAll(*file, bitmap::BuildBmpFileHeader(*image)) || !WriteAll(*file, image->header)) return false;
-    const std::span<const std::uint8_t> pixels(image->pixels);
-    for (std::size_t done = 0; done < pixels.size(); done += kWritePiece) {
-        if (!WriteAll(*file, pixels.subspan(done, std::min(kWritePiece, pixels.size() - done)))) return false;
-    }
-    return file->Close();
+    const bool written = image->pixels.empty() ? WriteTrueColourPixels(*file, screen) : WriteInPieces(*file, image->pixels);
+    return written && file->Close();
 }
 
 ReportFileWrite WriteReportFile(platform::Files& files, const Bitmap& screen, const CReportRecord& record,

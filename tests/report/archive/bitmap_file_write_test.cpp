@@ -34,11 +34,15 @@ std::vector<std::uint8_t> WrittenPieces(const Bitmap& bitmap, std::vector<std::s
     return store.files["screen.bmp"];
 }
 
+// The pixel rows are made a buffer at a time while they are written: the
+// larger images fill it several times, with rows and pieces cut at its end.
 TEST(BitmapFileWrite, PixelDataGoesOutInPiecesOf4096Bytes)
 {
-    for (const int width : {1024, 1365}) {
+    for (const Bitmap& bitmap : {Noise(1024, 9, 24, 3), Noise(1365, 9, 24, 3), Noise(1000, 100, 32, 5), Noise(333, 250, 16, 6)}) {
+        SCOPED_TRACE(testing::Message() << bitmap.width << "x" << bitmap.height << "x" << bitmap.bitsPerPixel);
         std::vector<std::size_t> writes;
-        const std::vector<std::uint8_t> f = WrittenPieces(Noise(width, 9, 24, 3), &writes);
+        const std::vector<std::uint8_t> f = WrittenPieces(bitmap, &writes);
+        EXPECT_TRUE(f == bitmap::ScreenBitmapFile(bitmap)) << "the file differs from the one built whole";
         const std::size_t pixels = f.size() - 54;
         ASSERT_GE(writes.size(), 3u);
         EXPECT_EQ(writes[0], 14u);
