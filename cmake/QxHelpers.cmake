@@ -34,6 +34,25 @@ function(qx_add_test name)
   endif()
 endfunction()
 
+# qx_add_desktop_test(NAME COMMAND program args... TIMEOUT s [LABELS l...] [ENVIRONMENT VAR=value ...])
+# A test of the whole program on a display or bus of its own: labelled e2e,
+# run alone beside the Windows builds' Wine tests (QX_DESKTOP_LOCKS), skipped
+# on exit status 77, with the programs' folder and the leak suppressions in
+# its environment.
+function(qx_add_desktop_test name)
+  cmake_parse_arguments(D "" "TIMEOUT" "COMMAND;LABELS;ENVIRONMENT" ${ARGN})
+  add_test(NAME ${name} COMMAND ${D_COMMAND})
+  set(env "QX_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
+          "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+          ${D_ENVIRONMENT})
+  set_tests_properties(${name} PROPERTIES
+    LABELS "e2e;${D_LABELS}"
+    RESOURCE_LOCK "${QX_DESKTOP_LOCKS}"
+    TIMEOUT ${D_TIMEOUT}
+    SKIP_RETURN_CODE 77
+    ENVIRONMENT "${env}")
+endfunction()
+
 # qx_add_fuzz(NAME SOURCES f.cpp LIBS libs CORPUS dir [MUTATIONS n])
 # A fuzz target defines LLVMFuzzerTestOneInput. It always builds as a plain
 # program that replays its corpus and a fixed number of deterministic mutations
