@@ -182,13 +182,15 @@ const std::uint8_t* Lh5Decoder::PatternOf(const std::uint8_t* in, std::uint32_t 
 }
 
 // Continues the pending match copy; true when the buffer became full.
+// The copy goes in pieces that neither pass the end of the buffer nor wrap
+// the source around the ring, each with the result of copying one byte at a
+// time: the pieces one after the other give that result for the whole.
 bool Lh5Decoder::Copy(std::uint32_t& r, std::uint32_t count, std::uint8_t* buffer)
 {
-    const std::uint32_t length = static_cast<std::uint32_t>(m_copyLeft);
-    const std::uint32_t from = m_copyFrom;
-    // A whole copy whose source does not wrap around the ring goes in
-    // blocks, with the result of copying one byte at a time.
-    if (m_copyLeft > 0 && length <= count - r && from + length <= kDictionarySize) {
+    while (m_copyLeft > 0) {
+        const std::uint32_t from = m_copyFrom;
+        const std::uint32_t length =
+            std::min({static_cast<std::uint32_t>(m_copyLeft), count - r, kDictionarySize - from});
         std::uint8_t* out = buffer + r;
         const std::uint8_t* in = buffer + from;
         const std::uint32_t behind = r - from; // when from < r
@@ -207,13 +209,7 @@ bool Lh5Decoder::Copy(std::uint32_t& r, std::uint32_t count, std::uint8_t* buffe
         }
         r += length;
         m_copyFrom = static_cast<std::uint16_t>((from + length) & kRingMask);
-        m_copyLeft = 0;
-        return r == count;
-    }
-    while (m_copyLeft > 0) {
-        --m_copyLeft;
-        buffer[r++] = buffer[m_copyFrom];
-        m_copyFrom = static_cast<std::uint16_t>((m_copyFrom + 1) & kRingMask);
+        m_copyLeft -= static_cast<std::int32_t>(length);
         if (r == count) return true;
     }
     return false;
