@@ -9,6 +9,19 @@ function(qx_add_subdirectories dir)
   endforeach()
 endfunction()
 
+# qx_link_own_cxx_runtime(TARGET): in the packaged (Release) build on Linux,
+# TARGET carries its own copy of the C++ runtime, hidden: loading
+# libstdc++.so costs about a millisecond at every start, as much as gzip's
+# whole start. The copies never meet: the archive library exports C
+# functions only. (The test build keeps the shared runtime: the sanitizers
+# replace parts of it.)
+function(qx_link_own_cxx_runtime target)
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT QX_SANITIZE)
+    target_link_options(${target} PRIVATE
+      "$<$<CONFIG:Release>:-static-libstdc++;-static-libgcc;LINKER:--exclude-libs,ALL>")
+  endif()
+endfunction()
+
 # qx_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [ENVIRONMENT VAR=value ...] [QT] [LABELS l])
 # One GoogleTest executable, run as one CTest test. QT marks tests that need the
 # offscreen Qt platform.

@@ -93,6 +93,11 @@ qxr="$stage/usr/bin/qxr"
 "$qxr" --help | grep -q pack || fail "qxr --help"
 # qxr starts without Qt; print is handed over to the print program beside it.
 if ldd "$qxr" | grep -i 'libqt'; then fail "qxr loads Qt"; fi
+# qxr and the archive library carry their own C++ runtime, hidden: the
+# library exports its five C functions and nothing else.
+if ldd "$qxr" "$stage$libdir/libqxcompress.so.5" | grep 'libstdc++'; then fail "the shared C++ runtime is loaded"; fi
+exports=$(nm -D --defined-only "$stage$libdir/libqxcompress.so.5" | awk '{ print $3 }' | sort | tr '\n' ' ')
+[ "$exports" = "lfDecritArchive lfTailleCompacte llTailleSource nfCompacte nfDecompacte " ] || fail "library exports: $exports"
 status=0
 "$qxr" print "$work/absent.QXR" --pdf "$work/absent.pdf" 2>"$work/print.err" || status=$?
 [ "$status" -eq 66 ] && grep -q '^qxr print: ' "$work/print.err" || fail "qxr print through qxr-print ($status)"
