@@ -22,29 +22,21 @@ bool WriteAll(platform::OutputFile& file, std::span<const std::uint8_t> bytes)
     return file.Write(bytes) == bytes.size();
 }
 
-// The pixel block in pieces of kWritePiece bytes, the last one what is left.
-class PieceWriter {
-public:
-    explicit PieceWriter(platform::OutputFile& file) : m_file(file) {}
-
-    // Writes the whole pieces of `bytes` after what an earlier call left;
-    // returns how many bytes at its end are left for the next call.
-    std::optional<std::size_t> WriteWholePieces(std::span<const std::uint8_t> bytes)
-    {
-        std::size_t done = 0;
-        for (; bytes.size() - done >= kWritePiece; done += kWritePiece) {
-            if (!WriteAll(m_file, bytes.subspan(done, kWritePiece))) return std::nullopt;
-        }
-        return bytes.size() - done;
+// Writes the whole pieces of kWritePiece bytes at the start of `bytes`;
+// returns how many bytes are left after them (fewer than a piece), nothing
+// when a write failed.
+std::optional<std::size_t> WriteWholePieces(platform::OutputFile& file, std::span<const std::uint8_t> bytes)
+{
+    std::size_t done = 0;
+    for (; bytes.size() - done >= kWritePiece; done += kWritePiece) {
+        if (!WriteAll(file, bytes.subspan(done, kWritePiece))) return std::nullopt;
     }
-
-private:
-    platform::OutputFile& m_file;
-};
+    return bytes.size() - done;
+}
 
 bool WriteInPieces(platform::OutputFile& file, std::span<const std::uint8_t> pixels)
 {
-    const std::optional<std::size_t> left = PieceWriter(file).WriteWholePieces(pixels);
+    const std::optional<std::size_t> left = WriteWholePieces(file, pixels);
     return left && (*left == 0 || WriteAll(file, pixels.last(*left)));
 }
 
@@ -55,13 +47,12 @@ bool WriteTrueColourPixels(platform::OutputFile& file, const Bitmap& screen)
     constexpr std::size_t kRowsBytes = 16 * kWritePiece;
     const std::size_t rowSize = bitmap::RowStride(static_cast<std::uint64_t>(screen.width), 24);
     std::vector<std::uint8_t> buffer(kWritePiece + std::max(kRowsBytes, rowSize));
-    PieceWriter pieces(file);
     std::size_t left = 0;
     for (int row = 0; row < screen.height;) {
         const int rows = bitmap::PutTrueColourRows(screen, row, std::span(buffer).subspan(left));
         row += rows;
         const std::size_t filled = left + static_cast<std::size_t>(rows) * rowSize;
-        const std::optional<std::size_t> rest = pieces.WriteWholePieces(std::span(buffer).first(filled));
+        const std::optional<std::size_t> rest = WriteWholePieces(file, std::span(buffer).first(filled));
         if (!rest) return false;
         std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(filled - *rest), buffer.begin() + static_cast<std::ptrdiff_t>(filled), buffer.begin());
         left = *rest;
