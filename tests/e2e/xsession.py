@@ -319,15 +319,25 @@ def start_x_server(size=None, screens=None):
     return server
 
 
+# Openbox takes a screen within a second; now and then, on a loaded machine,
+# it ends at once with status 1 and says nothing (2 starts in 25 beside two
+# busy cores), and another one started then takes the screen.
+WINDOW_MANAGER_TRIES = 3
+WINDOW_MANAGER_PATIENCE = 20
+
+
 def start_window_manager():
     """Openbox, when it is installed: it iconifies, activates and frames
     windows as a desktop does. None without it."""
     if shutil.which("openbox") is None:
         return None
-    manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    wait_for("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
-             run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False))
-    return manager
+    for _ in range(WINDOW_MANAGER_TRIES):
+        manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("the window manager", lambda: manager.poll() is not None or "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
+                 run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False), patience=WINDOW_MANAGER_PATIENCE)
+        if manager.poll() is None:
+            return manager
+    raise AssertionError("openbox ended without taking the screen, %d times" % WINDOW_MANAGER_TRIES)
 
 
 def end(process):
