@@ -17,14 +17,20 @@ int ScrollPosition(HWND window, int bar)
 
 } // namespace
 
-PictureWindow::PictureWindow(HWND frame)
+PictureWindow::PictureWindow(HWND frame, const std::wstring& name)
 {
     RECT client{};
     ::GetClientRect(frame, &client);
+    // The dialog manager looks for tab stops inside a control parent: the
+    // frame, a static, could hold the focus but not scroll.
+    ::SetWindowLongW(frame, GWL_STYLE, ::GetWindowLongW(frame, GWL_STYLE) & ~WS_TABSTOP);
+    ::SetWindowLongW(frame, GWL_EXSTYLE, ::GetWindowLongW(frame, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
     WNDCLASSEXW windowClass{};
     windowClass.hCursor = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
     windowClass.lpszClassName = kClassName;
-    CreateOwned(windowClass, 0, L"", WS_CHILD | WS_VISIBLE, 0, 0, client.right, client.bottom, frame);
+    // The title is never drawn: the system's accessible object says it.
+    CreateOwned(windowClass, 0, name.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, client.right, client.bottom,
+                frame);
 }
 
 void PictureWindow::SetImage(const Bitmap& image)
@@ -53,7 +59,7 @@ void PictureWindow::UpdateScrollBars()
     // Each bar shows only where the image is larger than its side; showing
     // one narrows the other side, so the pages are set again until the
     // client area stays as it is.
-    const bool scrolls = m_actualSize && !m_dib.empty();
+    const bool scrolls = Scrolls();
     RECT client{};
     ::GetClientRect(window, &client);
     for (int pass = 0; pass < 3; ++pass) {
@@ -98,6 +104,28 @@ void PictureWindow::Scroll(int bar, int request, int wheelSteps)
     ::InvalidateRect(window, nullptr, FALSE);
 }
 
+bool PictureWindow::ScrollByKey(WPARAM key)
+{
+    if (!Scrolls()) return false;
+    switch (key) {
+    case VK_LEFT: Scroll(SB_HORZ, SB_LINEUP, 0); return true;
+    case VK_RIGHT: Scroll(SB_HORZ, SB_LINEDOWN, 0); return true;
+    case VK_UP: Scroll(SB_VERT, SB_LINEUP, 0); return true;
+    case VK_DOWN: Scroll(SB_VERT, SB_LINEDOWN, 0); return true;
+    case VK_PRIOR: Scroll(SB_VERT, SB_PAGEUP, 0); return true;
+    case VK_NEXT: Scroll(SB_VERT, SB_PAGEDOWN, 0); return true;
+    case VK_HOME:
+        Scroll(SB_HORZ, SB_TOP, 0);
+        Scroll(SB_VERT, SB_TOP, 0);
+        return true;
+    case VK_END:
+        Scroll(SB_HORZ, SB_BOTTOM, 0);
+        Scroll(SB_VERT, SB_BOTTOM, 0);
+        return true;
+    default: return false;
+    }
+}
+
 // Where the image lies in the client area: at its own size from the scroll
 // position, or scaled down to fit and centred.
 RECT PictureWindow::ShownRect(const RECT& client) const
@@ -120,6 +148,17 @@ RECT PictureWindow::ShownRect(const RECT& client) const
     return RECT{left, top, left + width, top + height};
 }
 
+// The dotted frame of the keyboard focus, one pixel inside the edge, unless
+// the user works with the mouse alone (the system then hides focus frames).
+void PictureWindow::PaintFocus(HWND window, HDC dc, const RECT& client) const
+{
+    if (::GetFocus() != window) return;
+    if ((::SendMessageW(window, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0) return;
+    RECT frame = client;
+    ::InflateRect(&frame, -1, -1);
+    ::DrawFocusRect(dc, &frame);
+}
+
 void PictureWindow::Paint(HWND window)
 {
     PAINTSTRUCT paint;
@@ -128,6 +167,7 @@ void PictureWindow::Paint(HWND window)
     ::GetClientRect(window, &client);
     if (m_dib.empty() || m_width <= 0 || m_height <= 0) {
         ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_BTNFACE));
+        PaintFocus(window, dc, client);
         ::EndPaint(window, &paint);
         return;
     }
@@ -151,6 +191,7 @@ void PictureWindow::Paint(HWND window)
                         m_dib.data() + m_pixelOffset, reinterpret_cast<const BITMAPINFO*>(m_dib.data()),
                         DIB_RGB_COLORS, SRCCOPY);
     }
+    PaintFocus(window, dc, client);
     ::EndPaint(window, &paint);
 }
 
@@ -165,6 +206,18 @@ LRESULT PictureWindow::Handle(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_MOUSEWHEEL:
         if (m_actualSize) Scroll(SB_VERT, -1, GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA);
         return 0;
+    // The arrow keys come here only while they scroll; otherwise they move
+    // between the dialog's controls as elsewhere.
+    case WM_GETDLGCODE: return Scrolls() ? DLGC_WANTARROWS : 0;
+    case WM_KEYDOWN:
+        if (ScrollByKey(wParam)) return 0;
+        return ::DefWindowProcW(window, message, wParam, lParam);
+    case WM_LBUTTONDOWN: ::SetFocus(window); return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: ::InvalidateRect(window, nullptr, FALSE); return 0;
+    case WM_UPDATEUISTATE:
+        ::InvalidateRect(window, nullptr, FALSE);
+        return ::DefWindowProcW(window, message, wParam, lParam);
     case WM_NCDESTROY: Forget(); return ::DefWindowProcW(window, message, wParam, lParam);
     default: return ::DefWindowProcW(window, message, wParam, lParam);
     }

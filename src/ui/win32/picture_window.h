@@ -2,7 +2,11 @@
 
 // The picture control on Win32: a child window of our own over the
 // template's sunken frame that shows its image scaled down to fit (never
-// enlarged), or at its own size with scroll bars.
+// enlarged), or at its own size with scroll bars. It takes the frame's place
+// in the tab order and its name, so that the arrow keys, Page Up/Down and
+// Home/End scroll it from the keyboard.
+
+#include <string>
 
 #include "bitmap/bitmap.h"
 #include "bitmap/packed_dib.h"
@@ -12,8 +16,9 @@ namespace qx::ui {
 
 class PictureWindow final : private platform::OwnedWindow {
 public:
-    // Fills the client area of `frame`.
-    explicit PictureWindow(HWND frame);
+    // Fills the client area of `frame`; `name` is what a screen reader says
+    // for it (the frame's label).
+    PictureWindow(HWND frame, const std::wstring& name);
 
     void SetImage(const Bitmap& image);
     void SetActualSize(bool actualSize);
@@ -24,6 +29,10 @@ private:
     // The scroll bars for the image at its own size, none when fitted.
     void UpdateScrollBars();
     void Scroll(int bar, int request, int wheelSteps);
+    // False for a key that does not scroll the image at its own size.
+    bool ScrollByKey(WPARAM key);
+    bool Scrolls() const { return m_actualSize && !m_dib.empty(); }
+    void PaintFocus(HWND window, HDC dc, const RECT& client) const;
     RECT ShownRect(const RECT& client) const;
 
     bitmap::PackedDib m_dib;

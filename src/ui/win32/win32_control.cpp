@@ -1,6 +1,7 @@
 #include "ui/win32/win32_control.h"
 
 #include "platform/win32/desktop/wide_cp1252.h"
+#include "platform/win32/system/wide_text.h"
 #include "ui/win32/wide_texts.h"
 
 #include <commctrl.h>
@@ -9,9 +10,11 @@ namespace qx::ui {
 
 using res::ControlKind;
 
-Win32Control::Win32Control(HWND window, ControlKind kind, std::function<HFONT(const LogicalFont&)> makeFont)
+Win32Control::Win32Control(HWND window, ControlKind kind, std::string name,
+                           std::function<HFONT(const LogicalFont&)> makeFont)
     : m_window(window)
     , m_kind(kind)
+    , m_name(std::move(name))
     , m_makeFont(std::move(makeFont))
 {
 }
@@ -86,7 +89,7 @@ void Win32Control::SetFocusAndSelectAll()
 PictureWindow* Win32Control::Picture()
 {
     if (m_kind != ControlKind::Picture) return nullptr;
-    if (!m_picture) m_picture = std::make_unique<PictureWindow>(m_window);
+    if (!m_picture) m_picture = std::make_unique<PictureWindow>(m_window, platform::WideFromUtf8(m_name));
     return m_picture.get();
 }
 

@@ -11,14 +11,17 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace qx::ui {
 
 class Win32Control final : public Control {
 public:
-    // `makeFont` turns a logical font into a font handle that the dialog
-    // window owns until it closes.
-    Win32Control(HWND window, res::ControlKind kind, std::function<HFONT(const LogicalFont&)> makeFont);
+    // `name` is what a screen reader says for the control (UTF-8; empty when
+    // its own text is); `makeFont` turns a logical font into a font handle
+    // that the dialog window owns until it closes.
+    Win32Control(HWND window, res::ControlKind kind, std::string name,
+                 std::function<HFONT(const LogicalFont&)> makeFont);
 
     HWND Handle() const { return m_window; }
 
@@ -43,6 +46,7 @@ private:
 
     HWND m_window;
     res::ControlKind m_kind;
+    std::string m_name;
     std::function<HFONT(const LogicalFont&)> m_makeFont;
     std::unique_ptr<PictureWindow> m_picture;
 };

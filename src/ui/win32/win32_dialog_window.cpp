@@ -4,6 +4,7 @@
 #include "platform/win32/desktop/win32_message_boxes.h"
 #include "platform/win32/owner_hwnd.h"
 #include "platform/win32/system/wide_text.h"
+#include "ui/accessible_names.h"
 #include "ui/win32/dialog_template_bytes.h"
 #include "ui/win32/named_controls.h"
 #include "ui/win32/wait_cursor_state.h"
@@ -11,6 +12,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 namespace qx::ui {
 namespace {
@@ -88,12 +90,15 @@ INT_PTR CALLBACK Win32DialogWindow::DialogProc(HWND window, UINT message, WPARAM
 INT_PTR Win32DialogWindow::InitDialog(HWND window)
 {
     m_window = window;
-    for (const res::ControlTemplate& control : m_template.controls) {
+    const std::vector<AccessibleText> names = AccessibleTexts(m_template);
+    for (std::size_t i = 0; i < m_template.controls.size(); ++i) {
+        const res::ControlTemplate& control = m_template.controls[i];
         if (control.id == res::kNoId) continue;
         HWND item = ::GetDlgItem(window, control.id);
         if (item == nullptr) continue;
-        m_controls.emplace(control.id, std::make_unique<Win32Control>(item, control.kind,
-                                                                      [this](const LogicalFont& font) { return MakeFont(font); }));
+        m_controls.emplace(control.id,
+                           std::make_unique<Win32Control>(item, control.kind, i < names.size() ? names[i].name : std::string(),
+                                                          [this](const LogicalFont& font) { return MakeFont(font); }));
     }
     SetDialogIcon(window);
     NameControls(window, m_template);

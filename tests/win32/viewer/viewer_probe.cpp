@@ -8,10 +8,16 @@
 //                              without scroll bars, then, with "Taille
 //                              réelle" ticked, pixel for pixel with scroll
 //                              bars that scroll it to its far corner
+//   viewer_probe focus         whether the picture window holds the
+//                              keyboard focus, and what a screen reader
+//                              says for it
+//   viewer_probe shows DX DY   whether the picture, at its own size, shows
+//                              the image from DX, DY pixels before its far
+//                              corner; "shows top-left" from its origin
 //   viewer_probe save-image    presses "Enregistrer l'image...", without
 //                              waiting for the save dialog it opens
-// It prints one line per finding; "fields equal" and "picture shown" when
-// all is.
+// It prints one line per finding; "fields equal", "picture shown",
+// "picture focused" and "picture named" when all is.
 
 #include "platform/files.h"
 #include "platform/win32/desktop/wide_cp1252.h"
@@ -22,8 +28,11 @@
 #include "support/sample_report_record.h"
 
 #include <windows.h>
+#include <oleacc.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <io.h>
@@ -121,17 +130,18 @@ bool HasNoScrollBars(HWND window)
 
 // The screen's pixels of `window`'s client area against the screenshot's,
 // the client's top left showing image pixel `origin`: the count that differ
-// on a grid of points.
+// on a grid of points, the edge where the focus frame is drawn aside.
 int DifferingPixels(HWND window, const qx::Bitmap& screen, POINT origin)
 {
+    constexpr int kFocusEdge = 3;
     RECT client{};
     ::GetClientRect(window, &client);
     POINT corner{0, 0};
     ::ClientToScreen(window, &corner);
     const HDC dc = ::GetDC(nullptr);
     int differing = 0;
-    for (int y = 0; y < client.bottom && y + origin.y < screen.height; y += 7) {
-        for (int x = 0; x < client.right && x + origin.x < screen.width; x += 7) {
+    for (int y = kFocusEdge; y < client.bottom - kFocusEdge && y + origin.y < screen.height; y += 7) {
+        for (int x = kFocusEdge; x < client.right - kFocusEdge && x + origin.x < screen.width; x += 7) {
             const qx::Rgb expected = qx::PixelColor(screen, x + origin.x, y + origin.y);
             if (::GetPixel(dc, corner.x + x, corner.y + y) != RGB(expected.red, expected.green, expected.blue)) ++differing;
         }
@@ -166,16 +176,21 @@ bool Eventually(HWND window, Done done)
     return done();
 }
 
+// The picture window of the shown viewer, or null (said).
+HWND PictureOf(HWND viewer)
+{
+    const HWND frame = ::GetDlgItem(viewer, qx::res::kIdScreenImage);
+    const HWND picture = ::FindWindowExW(frame, nullptr, L"QXBeta.Picture", nullptr);
+    if (picture == nullptr) std::printf("no picture window in the frame\n");
+    return picture;
+}
+
 int Picture()
 {
     const HWND viewer = ShownViewer();
     if (viewer == nullptr) return 1;
-    const HWND frame = ::GetDlgItem(viewer, qx::res::kIdScreenImage);
-    const HWND picture = ::FindWindowExW(frame, nullptr, L"QXBeta.Picture", nullptr);
-    if (picture == nullptr) {
-        std::printf("no picture window in the frame\n");
-        return 1;
-    }
+    const HWND picture = PictureOf(viewer);
+    if (picture == nullptr) return 1;
     const qx::Bitmap screen = SampleScreen();
     int faults = 0;
     RECT client{};
@@ -216,6 +231,80 @@ int Picture()
     return faults == 0 ? 0 : 1;
 }
 
+// What the system's accessible object of `window` gives as its name.
+std::wstring SaidName(HWND window)
+{
+    IAccessible* object = nullptr;
+    if (FAILED(::AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object))) ||
+        object == nullptr)
+        return L"(no accessible object)";
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::wstring said;
+    if (object->get_accName(self, &name) == S_OK && name != nullptr) said.assign(name, ::SysStringLen(name));
+    ::SysFreeString(name);
+    object->Release();
+    return said;
+}
+
+int Focus()
+{
+    const HWND viewer = ShownViewer();
+    if (viewer == nullptr) return 1;
+    const HWND picture = PictureOf(viewer);
+    if (picture == nullptr) return 1;
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(viewer, nullptr), &thread)) {
+        std::printf("the viewer's focus cannot be read\n");
+        return 1;
+    }
+    int faults = 0;
+    if (thread.hwndFocus == picture) {
+        std::printf("picture focused\n");
+    } else {
+        wchar_t name[64] = L"";
+        if (thread.hwndFocus != nullptr) ::GetClassNameW(thread.hwndFocus, name, 64);
+        std::printf("focus on a %s, id %d\n", qx::platform::Utf8FromWide(name).c_str(),
+                    thread.hwndFocus == nullptr ? 0 : ::GetDlgCtrlID(thread.hwndFocus));
+        ++faults;
+    }
+    const std::wstring said = SaidName(picture);
+    if (said == WideFromCp1252("Copie d'\xE9" "cran")) {
+        std::printf("picture named\n");
+    } else {
+        std::printf("the picture is said as \"%s\"\n", qx::platform::Utf8FromWide(said).c_str());
+        ++faults;
+    }
+    return faults == 0 ? 0 : 1;
+}
+
+// The picture at its own size shows the image from `offset`, or from that
+// many pixels before its far corner.
+int Shows(bool fromCorner, POINT offset)
+{
+    const HWND viewer = ShownViewer();
+    if (viewer == nullptr) return 1;
+    const HWND picture = PictureOf(viewer);
+    if (picture == nullptr) return 1;
+    const qx::Bitmap screen = SampleScreen();
+    RECT client{};
+    ::GetClientRect(picture, &client);
+    // Scrolling stops at the image's top left.
+    const POINT origin = fromCorner ? POINT{std::max(0L, screen.width - client.right - offset.x),
+                                            std::max(0L, screen.height - client.bottom - offset.y)}
+                                    : offset;
+    if (!Eventually(picture, [&] { return DifferingPixels(picture, screen, origin) == 0; })) {
+        std::printf("%d pixels differ from the screenshot from %ld,%ld\n", DifferingPixels(picture, screen, origin),
+                    origin.x, origin.y);
+        return 1;
+    }
+    std::printf("picture shown\n");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -232,6 +321,16 @@ int main(int argc, char* argv[])
     if (argc == 4 && std::strcmp(argv[1], "pack") == 0) return qx::report::PackReportFile(argv[2], argv[3]) ? 0 : 1;
     if (argc == 2 && std::strcmp(argv[1], "fields") == 0) return Fields();
     if (argc == 2 && std::strcmp(argv[1], "picture") == 0) return Picture();
+    if (argc == 2 && std::strcmp(argv[1], "focus") == 0) {
+        const HRESULT com = ::CoInitialize(nullptr);
+        const int status = Focus();
+        if (SUCCEEDED(com)) ::CoUninitialize();
+        return status;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "shows") == 0 && std::strcmp(argv[2], "top-left") == 0)
+        return Shows(false, POINT{0, 0});
+    if (argc == 4 && std::strcmp(argv[1], "shows") == 0)
+        return Shows(true, POINT{std::atoi(argv[2]), std::atoi(argv[3])});
     if (argc == 2 && std::strcmp(argv[1], "save-image") == 0) {
         const HWND viewer = ShownViewer();
         if (viewer == nullptr) return 1;
@@ -241,6 +340,6 @@ int main(int argc, char* argv[])
                    ? 0
                    : 1;
     }
-    std::fprintf(stderr, "usage: viewer_probe report FILE | pack FILE ARCHIVE | fields | picture | save-image\n");
+    std::fprintf(stderr, "usage: viewer_probe report FILE | pack FILE ARCHIVE | fields | picture | focus | shows DX DY | shows top-left | save-image\n");
     return 64;
 }
