@@ -21,8 +21,9 @@ bool MayReplace(const char* finalPath);
 
 // Creates a new, empty file for writing in the folder of `finalPath`, under a
 // hidden name of its own that did not exist; its handle (one the handle
-// functions take) and its path go out. The hidden files that killed writers
-// of `finalPath` left there are removed first (POSIX: text/beside_name.h).
+// functions take) and its path go out. The files that killed writers left
+// there are removed first: on POSIX those of `finalPath` (hidden names,
+// text/beside_name.h), on Windows those of the folder whose writer has ended.
 // False when `finalPath` may not be replaced or no file can be created there.
 bool CreateBeside(const char* finalPath, FileHandle& handle, std::string& besidePath);
 

@@ -1,5 +1,6 @@
 // The archive library's Windows build through its exports, under Wine:
-// round trips, every status code and the size query. Runs in an empty
+// round trips, every status code, the size query and the files killed
+// writers left. Runs in an empty
 // current directory. With "--full-volume X:" it checks instead what the
 // calls report on a small volume seen as drive X:, with "--writes-refused
 // prepare" then "--writes-refused check" what they report when the system
@@ -220,6 +221,32 @@ void CheckStatusCodes(Checks& checks)
     checks.Expect(!Exists("damaged.out"), "a failed extraction leaves no output");
 }
 
+// What killed writers left in a folder goes with the next archive written
+// there: only the files of writers that have ended, never one still open.
+void CheckLeftFilesRemoved(Checks& checks)
+{
+    CreateDirectoryA("left", nullptr);
+    const std::string gone = "left\\qxfffffff0-1a2b-0.tmp"; // no process has that number
+    char own[64];
+    wsprintfA(own, "left\\qx%lx-1a2b-0.tmp", static_cast<unsigned long>(GetCurrentProcessId()));
+    const std::string open = "left\\qxfffffff0-1a2b-1.tmp";
+    const std::string other = "left\\qxnotes.tmp";
+    for (const std::string& name : {gone, std::string(own), open, other}) WriteFile(name, Text(3000));
+    // As a writer on another computer holds its file.
+    const HANDLE held = CreateFileA(open.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    WriteFile("left.txt", Text(20000));
+    checks.ExpectEq(nfCompacte(0, "left.txt", "left\\left.qxr"), 0, "an archive written beside left files");
+    checks.Expect(!Exists(gone), "the file of a writer that has ended is removed");
+    checks.Expect(Exists(own), "the file of a running writer stays");
+    checks.Expect(Exists(open), "a file still open for writing stays");
+    checks.Expect(Exists(other), "a file of another name stays");
+    CloseHandle(held);
+    checks.ExpectEq(nfDecompacte(0, 0, "left\\left.qxr", "left\\left.out"), 0, "an extraction into that folder");
+    checks.Expect(!Exists(open), "removes the file once it is closed");
+    checks.Expect(ReadFile("left\\left.out") == Text(20000), "the extracted file is whole");
+}
+
 // Drive `drive` is a volume of a few hundred kilobytes, empty at the start.
 void CheckFullVolume(Checks& checks, const std::string& drive)
 {
@@ -297,6 +324,7 @@ int main(int argc, char** argv)
     } else {
         CheckRoundTrips(checks);
         CheckStatusCodes(checks);
+        CheckLeftFilesRemoved(checks);
     }
     return checks.Finish();
 }

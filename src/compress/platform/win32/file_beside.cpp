@@ -1,6 +1,9 @@
 #include "compress/platform/file_beside.h"
 
+#include <cctype>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "compress/platform/last_error.h"
 #include "compress/platform/win32/windows_api.h"
@@ -20,13 +23,72 @@ std::string FolderOf(const std::string& path)
     return end == std::string::npos ? std::string() : path.substr(0, end + 1);
 }
 
-// A name that no other writer picks: the process, the time and a counter.
+// A name that no other writer picks: the process, the time and a counter,
+// in hexadecimal: "qx<process>-<ticks>-<attempt>.tmp". Short, so that a path
+// that fits the system's limit keeps fitting with it.
 std::string BesideName(const std::string& folder, int attempt)
 {
     char name[48];
     std::snprintf(name, sizeof name, "qx%lx-%lx-%x.tmp", static_cast<unsigned long>(GetCurrentProcessId()),
                   static_cast<unsigned long>(GetTickCount()), static_cast<unsigned>(attempt));
     return folder + name;
+}
+
+// The writer of `name` when BesideName made it, else nothing.
+std::optional<DWORD> BesideWriter(std::string_view name)
+{
+    constexpr std::string_view kStart = "qx";
+    constexpr std::string_view kEnd = ".tmp";
+    constexpr std::size_t kMostDigits = 8;
+    if (!name.starts_with(kStart) || !name.ends_with(kEnd)) return std::nullopt;
+    std::string_view rest = name.substr(kStart.size(), name.size() - kStart.size() - kEnd.size());
+    DWORD writer = 0;
+    for (int field = 0; field < 3; ++field) {
+        std::size_t digits = 0;
+        DWORD value = 0;
+        for (; digits < rest.size() && std::isxdigit(static_cast<unsigned char>(rest[digits])) != 0; ++digits) {
+            const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(rest[digits])));
+            value = value * 16 + static_cast<DWORD>(c <= '9' ? c - '0' : c - 'a' + 10);
+        }
+        if (digits == 0 || digits > kMostDigits) return std::nullopt;
+        if (field == 0) writer = value;
+        rest.remove_prefix(digits);
+        if (field < 2) {
+            if (!rest.starts_with('-')) return std::nullopt;
+            rest.remove_prefix(1);
+        }
+    }
+    if (!rest.empty()) return std::nullopt;
+    return writer;
+}
+
+// Whether process `id` may still run: one this user cannot look at counts.
+bool IsRunning(DWORD id)
+{
+    if (id == GetCurrentProcessId()) return true;
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
+    if (process == nullptr) return GetLastError() == ERROR_ACCESS_DENIED;
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    ::CloseHandle(process);
+    return running;
+}
+
+// The files that writers killed before their rename left in `folder`: only
+// names BesideName makes whose writer has ended, plain files (no folder, no
+// link, none made read-only). A file still open for writing, as a writer on
+// another computer of a shared folder holds it, cannot be deleted.
+void RemoveLeftBesides(const std::string& folder)
+{
+    constexpr DWORD kNotPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_READONLY;
+    WIN32_FIND_DATAA found{};
+    const HANDLE search = FindFirstFileA((folder + "qx*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        if ((found.dwFileAttributes & kNotPlain) != 0) continue;
+        const std::optional<DWORD> writer = BesideWriter(found.cFileName);
+        if (writer && !IsRunning(*writer)) DeleteFileA((folder + found.cFileName).c_str());
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
 }
 
 } // namespace
@@ -54,6 +116,7 @@ bool CreateBeside(const char* finalPath, FileHandle& handle, std::string& beside
     if (!MayReplace(finalPath)) return false;
     const win32::CriticalErrorBoxesOff quiet;
     const std::string folder = FolderOf(finalPath);
+    RemoveLeftBesides(folder);
     for (int i = 0; i < kNameTries; ++i) {
         besidePath = BesideName(folder, i);
         const HANDLE created = CreateFileA(besidePath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
