@@ -177,8 +177,10 @@ bool Eventually(HWND window, Done done)
 }
 
 // The picture window of the shown viewer, or null (said).
-HWND PictureOf(HWND viewer)
+HWND ShownPicture()
 {
+    const HWND viewer = ShownViewer();
+    if (viewer == nullptr) return nullptr;
     const HWND frame = ::GetDlgItem(viewer, qx::res::kIdScreenImage);
     const HWND picture = ::FindWindowExW(frame, nullptr, L"QXBeta.Picture", nullptr);
     if (picture == nullptr) std::printf("no picture window in the frame\n");
@@ -187,9 +189,7 @@ HWND PictureOf(HWND viewer)
 
 int Picture()
 {
-    const HWND viewer = ShownViewer();
-    if (viewer == nullptr) return 1;
-    const HWND picture = PictureOf(viewer);
+    const HWND picture = ShownPicture();
     if (picture == nullptr) return 1;
     const qx::Bitmap screen = SampleScreen();
     int faults = 0;
@@ -206,7 +206,7 @@ int Picture()
         std::printf("the fitted image shows at its own size\n");
         ++faults;
     }
-    Send(::GetDlgItem(viewer, qx::res::kIdActualSize), BM_CLICK, 0, 0);
+    Send(::GetDlgItem(::GetAncestor(picture, GA_ROOT), qx::res::kIdActualSize), BM_CLICK, 0, 0);
     if (!Eventually(picture, [&] { return HasScrollBars(picture); })) {
         std::printf("no scroll bars at its own size\n");
         ++faults;
@@ -251,13 +251,11 @@ std::wstring SaidName(HWND window)
 
 int Focus()
 {
-    const HWND viewer = ShownViewer();
-    if (viewer == nullptr) return 1;
-    const HWND picture = PictureOf(viewer);
+    const HWND picture = ShownPicture();
     if (picture == nullptr) return 1;
     GUITHREADINFO thread{};
     thread.cbSize = sizeof thread;
-    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(viewer, nullptr), &thread)) {
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(picture, nullptr), &thread)) {
         std::printf("the viewer's focus cannot be read\n");
         return 1;
     }
@@ -285,9 +283,7 @@ int Focus()
 // many pixels before its far corner.
 int Shows(bool fromCorner, POINT offset)
 {
-    const HWND viewer = ShownViewer();
-    if (viewer == nullptr) return 1;
-    const HWND picture = PictureOf(viewer);
+    const HWND picture = ShownPicture();
     if (picture == nullptr) return 1;
     const qx::Bitmap screen = SampleScreen();
     RECT client{};
