@@ -6,6 +6,7 @@ xclip, screenshots through ImageMagick."""
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -14,6 +15,8 @@ WATCHER_TITLE = "QXBêta"
 # Every wait ends when its window shows up or goes; this only bounds a
 # program that hangs.
 PATIENCE_SECONDS = 90
+# The end of each program's output kept in the test's own.
+LOG_LINES_KEPT = 200
 
 
 def run(*command, check=True, **kwargs):
@@ -292,8 +295,17 @@ class Environment:
         return reports
 
     def remove(self):
+        """Removes the installation; the program's output goes to the
+        test's own (which ctest shows when the test fails) before its logs
+        go with the folder."""
         for log in self.logs:
             log.close()
+            with open(log.name, errors="replace") as text:
+                lines = text.readlines()
+            if lines:
+                sys.stderr.write("--- program output %s (last %d lines) ---\n" % (
+                    os.path.basename(log.name), min(len(lines), LOG_LINES_KEPT)))
+                sys.stderr.writelines(lines[-LOG_LINES_KEPT:])
         shutil.rmtree(self.root, ignore_errors=True)
 
 
