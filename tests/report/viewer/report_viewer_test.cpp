@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,10 @@ TEST(ReportViewer, ShowsTheScreenshotScaledToFitAndAtItsOwnSize)
     EXPECT_GT(picture->horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(picture->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(picture->focusPolicy(), Qt::StrongFocus);
+    QTest::keyClick(picture, Qt::Key_Right);
+    QTest::keyClick(picture, Qt::Key_PageDown);
+    EXPECT_EQ(picture->horizontalScrollBar()->value(), picture->horizontalScrollBar()->singleStep());
+    EXPECT_EQ(picture->verticalScrollBar()->value(), picture->verticalScrollBar()->pageStep());
 
     actualSize->click();
     QApplication::processEvents();
