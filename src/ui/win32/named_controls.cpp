@@ -192,9 +192,8 @@ bool WindowsSaysIt(ControlKind kind, const AccessibleText& text)
 
 } // namespace
 
-void NameControls(HWND dialog, const res::DialogTemplate& dialogTemplate)
+void NameControls(HWND dialog, const res::DialogTemplate& dialogTemplate, const std::vector<AccessibleText>& texts)
 {
-    const std::vector<AccessibleText> texts = AccessibleTexts(dialogTemplate);
     for (std::size_t i = 0; i < texts.size() && i < dialogTemplate.controls.size(); ++i) {
         const res::ControlTemplate& control = dialogTemplate.controls[i];
         if (control.id == res::kNoId || WindowsSaysIt(control.kind, texts[i])) continue;

@@ -10,10 +10,13 @@
 // apartment, through which the object is handed over.
 
 #include "resources/dialog_template.h"
+#include "ui/accessible_names.h"
 
 #include <windows.h>
 
 #include <objbase.h>
+
+#include <vector>
 
 namespace qx::ui {
 
@@ -34,7 +37,8 @@ private:
 };
 
 // Gives the controls of `dialog`, made from `dialogTemplate`, the names and
-// descriptions Windows would not find by itself.
-void NameControls(HWND dialog, const res::DialogTemplate& dialogTemplate);
+// descriptions Windows would not find by itself; `texts` are the template's
+// (AccessibleTexts).
+void NameControls(HWND dialog, const res::DialogTemplate& dialogTemplate, const std::vector<AccessibleText>& texts);
 
 } // namespace qx::ui

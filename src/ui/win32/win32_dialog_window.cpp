@@ -90,18 +90,17 @@ INT_PTR CALLBACK Win32DialogWindow::DialogProc(HWND window, UINT message, WPARAM
 INT_PTR Win32DialogWindow::InitDialog(HWND window)
 {
     m_window = window;
-    const std::vector<AccessibleText> names = AccessibleTexts(m_template);
+    const std::vector<AccessibleText> texts = AccessibleTexts(m_template); // one per control
     for (std::size_t i = 0; i < m_template.controls.size(); ++i) {
         const res::ControlTemplate& control = m_template.controls[i];
         if (control.id == res::kNoId) continue;
         HWND item = ::GetDlgItem(window, control.id);
         if (item == nullptr) continue;
-        m_controls.emplace(control.id,
-                           std::make_unique<Win32Control>(item, control.kind, i < names.size() ? names[i].name : std::string(),
-                                                          [this](const LogicalFont& font) { return MakeFont(font); }));
+        m_controls.emplace(control.id, std::make_unique<Win32Control>(item, control.kind, texts[i].name,
+                                                                      [this](const LogicalFont& font) { return MakeFont(font); }));
     }
     SetDialogIcon(window);
-    NameControls(window, m_template);
+    NameControls(window, m_template, texts);
     // TRUE lets the dialog manager put the focus on the first tab stop.
     return m_owner.HandleInitDialog() ? TRUE : FALSE;
 }

@@ -1,6 +1,6 @@
 #include "compress/platform/file_beside.h"
 
-#include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -39,27 +39,19 @@ std::optional<DWORD> BesideWriter(std::string_view name)
 {
     constexpr std::string_view kStart = "qx";
     constexpr std::string_view kEnd = ".tmp";
-    constexpr std::size_t kMostDigits = 8;
     if (!name.starts_with(kStart) || !name.ends_with(kEnd)) return std::nullopt;
-    std::string_view rest = name.substr(kStart.size(), name.size() - kStart.size() - kEnd.size());
-    DWORD writer = 0;
-    for (int field = 0; field < 3; ++field) {
-        std::size_t digits = 0;
-        DWORD value = 0;
-        for (; digits < rest.size() && std::isxdigit(static_cast<unsigned char>(rest[digits])) != 0; ++digits) {
-            const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(rest[digits])));
-            value = value * 16 + static_cast<DWORD>(c <= '9' ? c - '0' : c - 'a' + 10);
-        }
-        if (digits == 0 || digits > kMostDigits) return std::nullopt;
-        if (field == 0) writer = value;
-        rest.remove_prefix(digits);
-        if (field < 2) {
-            if (!rest.starts_with('-')) return std::nullopt;
-            rest.remove_prefix(1);
-        }
+    const char* at = name.data() + kStart.size();
+    const char* const end = name.data() + name.size() - kEnd.size();
+    // Three hexadecimal numbers, "-" between them: process, ticks, attempt.
+    DWORD fields[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0 && (at == end || *at++ != '-')) return std::nullopt;
+        const auto [next, error] = std::from_chars(at, end, fields[i], 16);
+        if (error != std::errc()) return std::nullopt; // no digit, a sign, or more than 32 bits
+        at = next;
     }
-    if (!rest.empty()) return std::nullopt;
-    return writer;
+    if (at != end) return std::nullopt;
+    return fields[0];
 }
 
 // Whether process `id` may still run: one this user cannot look at counts.
