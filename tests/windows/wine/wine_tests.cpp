@@ -229,9 +229,18 @@ void CheckLeftFilesRemoved(Checks& checks)
     const std::string gone = "left\\qxfffffff0-1a2b-0.tmp"; // no process has that number
     char own[64];
     wsprintfA(own, "left\\qx%lx-1a2b-0.tmp", static_cast<unsigned long>(GetCurrentProcessId()));
+    char reused[64]; // of this process's number, but made before it started
+    wsprintfA(reused, "left\\qx%lx-1a2b-1.tmp", static_cast<unsigned long>(GetCurrentProcessId()));
     const std::string open = "left\\qxfffffff0-1a2b-1.tmp";
     const std::string other = "left\\qxnotes.tmp";
-    for (const std::string& name : {gone, std::string(own), open, other}) WriteFile(name, Text(3000));
+    for (const std::string& name : {gone, std::string(own), std::string(reused), open, other}) WriteFile(name, Text(3000));
+    const HANDLE old = CreateFileA(reused, FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    SYSTEMTIME longAgo{2000, 1, 0, 1, 12, 0, 0, 0};
+    FILETIME madeLongAgo{};
+    SystemTimeToFileTime(&longAgo, &madeLongAgo);
+    checks.Expect(SetFileTime(old, &madeLongAgo, &madeLongAgo, &madeLongAgo) != FALSE, "a file dated before this process");
+    CloseHandle(old);
     // As a writer on another computer holds its file.
     const HANDLE held = CreateFileA(open.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -239,6 +248,7 @@ void CheckLeftFilesRemoved(Checks& checks)
     checks.ExpectEq(nfCompacte(0, "left.txt", "left\\left.qxr"), 0, "an archive written beside left files");
     checks.Expect(!Exists(gone), "the file of a writer that has ended is removed");
     checks.Expect(Exists(own), "the file of a running writer stays");
+    checks.Expect(!Exists(reused), "the file of an earlier process of the same number is removed");
     checks.Expect(Exists(open), "a file still open for writing stays");
     checks.Expect(Exists(other), "a file of another name stays");
     CloseHandle(held);

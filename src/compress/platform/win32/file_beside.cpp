@@ -54,13 +54,20 @@ std::optional<DWORD> BesideWriter(std::string_view name)
     return fields[0];
 }
 
-// Whether process `id` may still run: one this user cannot look at counts.
-bool IsRunning(DWORD id)
+// Whether the writer of a file created at `made`, process `id`, may still
+// run. Process numbers are reused, at once under Wine: a process of that
+// number that started after the file is another one (this one too). One this
+// user cannot look at counts as running.
+bool WriterMayRun(DWORD id, const FILETIME& made)
 {
-    if (id == GetCurrentProcessId()) return true;
-    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, id);
     if (process == nullptr) return GetLastError() == ERROR_ACCESS_DENIED;
-    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    FILETIME started{};
+    FILETIME ended{};
+    FILETIME kernel{};
+    FILETIME user{};
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT &&
+                         !(GetProcessTimes(process, &started, &ended, &kernel, &user) && CompareFileTime(&started, &made) > 0);
     ::CloseHandle(process);
     return running;
 }
@@ -78,7 +85,7 @@ void RemoveLeftBesides(const std::string& folder)
     do {
         if ((found.dwFileAttributes & kNotPlain) != 0) continue;
         const std::optional<DWORD> writer = BesideWriter(found.cFileName);
-        if (writer && !IsRunning(*writer)) DeleteFileA((folder + found.cFileName).c_str());
+        if (writer && !WriterMayRun(*writer, found.ftCreationTime)) DeleteFileA((folder + found.cFileName).c_str());
     } while (FindNextFileA(search, &found));
     FindClose(search);
 }
