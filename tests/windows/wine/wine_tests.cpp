@@ -1,6 +1,6 @@
 // The archive library's Windows build through its exports, under Wine:
-// round trips, every status code, the size query and the files killed
-// writers left. Runs in an empty
+// round trips, every status code, the size query, the files killed
+// writers left and writers of one archive at once. Runs in an empty
 // current directory. With "--full-volume X:" it checks instead what the
 // calls report on a small volume seen as drive X:, with "--writes-refused
 // prepare" then "--writes-refused check" what they report when the system
@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -229,18 +230,9 @@ void CheckLeftFilesRemoved(Checks& checks)
     const std::string gone = "left\\qxfffffff0-1a2b-0.tmp"; // no process has that number
     char own[64];
     wsprintfA(own, "left\\qx%lx-1a2b-0.tmp", static_cast<unsigned long>(GetCurrentProcessId()));
-    char reused[64]; // of this process's number, but made before it started
-    wsprintfA(reused, "left\\qx%lx-1a2b-1.tmp", static_cast<unsigned long>(GetCurrentProcessId()));
     const std::string open = "left\\qxfffffff0-1a2b-1.tmp";
     const std::string other = "left\\qxnotes.tmp";
-    for (const std::string& name : {gone, std::string(own), std::string(reused), open, other}) WriteFile(name, Text(3000));
-    const HANDLE old = CreateFileA(reused, FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    SYSTEMTIME longAgo{2000, 1, 0, 1, 12, 0, 0, 0};
-    FILETIME madeLongAgo{};
-    SystemTimeToFileTime(&longAgo, &madeLongAgo);
-    checks.Expect(SetFileTime(old, &madeLongAgo, &madeLongAgo, &madeLongAgo) != FALSE, "a file dated before this process");
-    CloseHandle(old);
+    for (const std::string& name : {gone, std::string(own), open, other}) WriteFile(name, Text(3000));
     // As a writer on another computer holds its file.
     const HANDLE held = CreateFileA(open.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -248,13 +240,57 @@ void CheckLeftFilesRemoved(Checks& checks)
     checks.ExpectEq(nfCompacte(0, "left.txt", "left\\left.qxr"), 0, "an archive written beside left files");
     checks.Expect(!Exists(gone), "the file of a writer that has ended is removed");
     checks.Expect(Exists(own), "the file of a running writer stays");
-    checks.Expect(!Exists(reused), "the file of an earlier process of the same number is removed");
     checks.Expect(Exists(open), "a file still open for writing stays");
     checks.Expect(Exists(other), "a file of another name stays");
     CloseHandle(held);
     checks.ExpectEq(nfDecompacte(0, 0, "left\\left.qxr", "left\\left.out"), 0, "an extraction into that folder");
     checks.Expect(!Exists(open), "removes the file once it is closed");
     checks.Expect(ReadFile("left\\left.out") == Text(20000), "the extracted file is whole");
+}
+
+// One of several programs that write the same archive at once.
+int PackLoop()
+{
+    for (int i = 0; i < 25; ++i)
+        if (nfCompacte(0, "shared.txt", "shared.qxr") != 0) return 1;
+    return 0;
+}
+
+// Four writers of one archive at once: each write succeeds (each one's
+// check of the name holds the old file open for a moment, during which
+// Windows refuses another's rename over it), one whole archive stays, and
+// nothing is left beside it.
+void CheckWritersAtOnce(Checks& checks)
+{
+    WriteFile("shared.txt", Text(20000));
+    char self[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string command = std::string("\"") + self + "\" --pack-loop";
+    std::vector<PROCESS_INFORMATION> writers;
+    for (int i = 0; i < 4; ++i) {
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION writer{};
+        if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &writer))
+            writers.push_back(writer);
+    }
+    checks.ExpectEq(static_cast<int>(writers.size()), 4, "four writers started");
+    int failed = 0;
+    for (const PROCESS_INFORMATION& writer : writers) {
+        DWORD status = 1;
+        if (WaitForSingleObject(writer.hProcess, 300000) != WAIT_OBJECT_0 || !GetExitCodeProcess(writer.hProcess, &status))
+            status = 1;
+        failed += status != 0 ? 1 : 0;
+        CloseHandle(writer.hThread);
+        CloseHandle(writer.hProcess);
+    }
+    checks.ExpectEq(failed, 0, "writers whose write of the shared archive failed");
+    checks.ExpectEq(nfDecompacte(0, 0, "shared.qxr", "shared.out"), 0, "the shared archive unpacks");
+    checks.Expect(ReadFile("shared.out") == Text(20000), "to its source");
+    WIN32_FIND_DATAA found{};
+    const HANDLE left = FindFirstFileA("qx*.tmp", &found);
+    checks.Expect(left == INVALID_HANDLE_VALUE, "nothing is left beside it");
+    if (left != INVALID_HANDLE_VALUE) FindClose(left);
 }
 
 // Drive `drive` is a volume of a few hundred kilobytes, empty at the start.
@@ -322,6 +358,7 @@ void CheckRefusedWrites(Checks& checks)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--pack-loop") == 0) return PackLoop();
     Checks checks;
     if (argc == 3 && std::strcmp(argv[1], "--full-volume") == 0) {
         CheckFullVolume(checks, argv[2]);
@@ -335,6 +372,7 @@ int main(int argc, char** argv)
         CheckRoundTrips(checks);
         CheckStatusCodes(checks);
         CheckLeftFilesRemoved(checks);
+        CheckWritersAtOnce(checks);
     }
     return checks.Finish();
 }

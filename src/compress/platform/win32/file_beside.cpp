@@ -54,20 +54,16 @@ std::optional<DWORD> BesideWriter(std::string_view name)
     return fields[0];
 }
 
-// Whether the writer of a file created at `made`, process `id`, may still
-// run. Process numbers are reused, at once under Wine: a process of that
-// number that started after the file is another one (this one too). One this
-// user cannot look at counts as running.
-bool WriterMayRun(DWORD id, const FILETIME& made)
+// Whether process `id` may still run: one this user cannot look at counts.
+// (Its start time cannot tell a reused number: under Wine process and file
+// times disagree by minutes, and a writer still renaming its file would lose
+// it; a file of a reused number stays until a writer of another number comes.)
+bool IsRunning(DWORD id)
 {
-    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, id);
+    if (id == GetCurrentProcessId()) return true;
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
     if (process == nullptr) return GetLastError() == ERROR_ACCESS_DENIED;
-    FILETIME started{};
-    FILETIME ended{};
-    FILETIME kernel{};
-    FILETIME user{};
-    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT &&
-                         !(GetProcessTimes(process, &started, &ended, &kernel, &user) && CompareFileTime(&started, &made) > 0);
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
     ::CloseHandle(process);
     return running;
 }
@@ -85,9 +81,26 @@ void RemoveLeftBesides(const std::string& folder)
     do {
         if ((found.dwFileAttributes & kNotPlain) != 0) continue;
         const std::optional<DWORD> writer = BesideWriter(found.cFileName);
-        if (writer && !WriterMayRun(*writer, found.ftCreationTime)) DeleteFileA((folder + found.cFileName).c_str());
+        if (writer && !IsRunning(*writer)) DeleteFileA((folder + found.cFileName).c_str());
     } while (FindNextFileA(search, &found));
     FindClose(search);
+}
+
+// Renames the file over `finalPath`. While any program holds the old file
+// open (another writer looking at the name, a virus scanner, an indexer),
+// Windows refuses to replace it: the rename is tried again for about a
+// second before that refusal counts.
+bool MoveOver(const std::string& besidePath, const char* finalPath)
+{
+    constexpr int kTries = 20;
+    constexpr DWORD kPauseMs = 50;
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExA(besidePath.c_str(), finalPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+        const DWORD error = GetLastError();
+        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || attempt == kTries)
+            return FailFromSystem();
+        Sleep(kPauseMs);
+    }
 }
 
 } // namespace
@@ -95,8 +108,9 @@ void RemoveLeftBesides(const std::string& folder)
 bool MayReplace(const char* finalPath)
 {
     const win32::CriticalErrorBoxesOff quiet;
-    // Opened for writing as the old extractor did, without emptying it.
-    const HANDLE existing = CreateFileA(finalPath, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    // Opened for writing as the old extractor did, without emptying it, and
+    // sharing deletion: another writer may be renaming its file over it.
+    const HANDLE existing = CreateFileA(finalPath, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (existing == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
@@ -136,8 +150,7 @@ bool PutInPlace(FileHandle handle, const std::string& besidePath, const char* fi
     const win32::CriticalErrorBoxesOff quiet;
     bool placed = FlushFileBuffers(win32::ToHandle(handle)) || FailFromSystem();
     placed = (::CloseHandle(win32::ToHandle(handle)) || FailFromSystem()) && placed;
-    placed = placed && (MoveFileExA(besidePath.c_str(), finalPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
-                        FailFromSystem());
+    placed = placed && MoveOver(besidePath, finalPath);
     if (!placed) {
         const ErrorCode reason = LastFileError();
         DeleteFileA(besidePath.c_str());
